@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tremio {
+
+/// Where a report goes: most differ a little between the two.
+enum class Medium { Screen, Paper };
+
+/// Moves to the start of the next print zone, `count` times.
+struct Jumps {
+    int count;
+};
+
+constexpr Jumps jumps(int count) {
+    return {count};
+}
+
+inline constexpr Jumps jump{1};
+
+/// The lines of a worked report. A line is made of texts and jumps; a number is first given one of the forms of
+/// NumberText.h. In the stored line a jump is a tab.
+class Report {
+public:
+    struct Line {
+        std::string text;
+        bool startsPage = false;
+    };
+
+    /// A line that starts in the second print zone, as nearly all do.
+    template <typename... Items>
+    Report& line(const Items&... items) {
+        return lineAtMargin(jump, items...);
+    }
+
+    template <typename... Items>
+    Report& lineAtMargin(const Items&... items) {
+        startLine();
+        return extend(items...);
+    }
+
+    /// Adds to the last line, for a row that is written in a loop.
+    template <typename... Items>
+    Report& extend(const Items&... items) {
+        (add(items), ...);
+        return *this;
+    }
+
+    /// `count` lines that hold only `filler`.
+    Report& blanks(int count, std::string_view filler = " ");
+
+    /// `length` underscores and two blanks.
+    Report& rule(int length);
+
+    /// A rule and a line of two blanks.
+    Report& divider(int ruleLength);
+
+    /// "Solución al problema:  " with the title, and a divider.
+    Report& titleBlock(std::string_view title, int ruleLength);
+
+    /// The usual top of a printout: five blank lines, the heading in the third print zone, four blank lines.
+    Report& techniqueHeading(std::string_view heading);
+
+    /// On paper, the next line starts a page.
+    Report& newPage();
+
+    const std::vector<Line>& lines() const { return lines_; }
+
+    /// All the lines, with a line feed between them.
+    std::string text() const;
+
+private:
+    void startLine();
+    void add(std::string_view text);
+    void add(Jumps jumps);
+
+    std::vector<Line> lines_;
+    bool pagePending_ = false;
+};
+
+}  // namespace tremio
