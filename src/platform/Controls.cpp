@@ -1,0 +1,292 @@
+#include "platform/Controls.h"
+
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "core/NumberSyntax.h"
+
+namespace tremio {
+namespace {
+
+QColor textColorOn(const QColor& background) {
+    return qGray(background.rgb()) < 128 ? theme::kSurface : theme::kText;
+}
+
+/// The colour of the disabled control stays grey.
+void setEnabledColor(QWidget& control, QPalette::ColorRole role, const QColor& color) {
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::Active, role, color);
+    palette.setColor(QPalette::Inactive, role, color);
+    control.setPalette(palette);
+}
+
+QFont fontForHeight(int height, QFont::Weight weight) {
+    return theme::font(height < theme::kControlHeight ? theme::kTextSize - 1 : theme::kTextSize, weight);
+}
+
+QSize narrowest(QSize size) {
+    return {size.width() * 2 / 3, size.height()};
+}
+
+}  // namespace
+
+QColor toColor(Bgr color) {
+    return {color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF};
+}
+
+TextBox::TextBox(QWidget* window, const QString& name, const QString& text) : QLineEdit(text, window) {
+    setObjectName(name);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setTextMargins(5, 0, 5, 0);
+}
+
+TextBox* TextBox::withSize(QSize size) {
+    size_ = size;
+    if (size.height() < theme::kControlHeight) setFont(fontForHeight(size.height(), QFont::Normal));
+    return this;
+}
+
+TextBox* TextBox::asCell(QSize size) {
+    setAlignment(Qt::AlignCenter);
+    setTextMargins({});
+    return withSize(size);
+}
+
+TextBox* TextBox::asHeading(Bgr backColor, QSize size) {
+    asCell(size);
+    setFont(fontForHeight(size.height(), QFont::Bold));
+    setBackColor(backColor);
+    setFocusPolicy(Qt::ClickFocus);
+    return this;
+}
+
+void TextBox::setBackColor(Bgr color) {
+    setEnabledColor(*this, QPalette::Base, toColor(color));
+    setEnabledColor(*this, QPalette::Text, textColorOn(toColor(color)));
+}
+
+void TextBox::setForeColor(Bgr color) {
+    setEnabledColor(*this, QPalette::Text, toColor(color));
+}
+
+void TextBox::setValue(std::string_view value) {
+    setText(toQt(value));
+    setCursorPosition(0);  // A text that doesn't fit shows its beginning.
+}
+
+bool TextBox::holdsNumber() const {
+    return isNumber(value());
+}
+
+double TextBox::number() const {
+    return leadingNumber(value());
+}
+
+QSize TextBox::minimumSizeHint() const {
+    return narrowest(size_);
+}
+
+Label::Label(QWidget* window, const QString& name, const QString& text) : QLabel(window) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setText(text);
+}
+
+Label* Label::asCaption() {
+    return withFont(theme::font(theme::kSmallTextSize, QFont::Bold), backColor_ ? theme::kText : theme::kMutedText);
+}
+
+Label* Label::asNote() {
+    setWordWrap(true);
+    return asUnit();
+}
+
+Label* Label::asUnit() {
+    return withFont(theme::font(), theme::kMutedText);
+}
+
+Label* Label::asHeading(Bgr backColor, QSize size) {
+    size_ = size;
+    setAlignment(Qt::AlignCenter);
+    setFont(fontForHeight(size.height(), QFont::Bold));
+    return withBackColor(backColor);
+}
+
+Label* Label::withBackColor(Bgr color) {
+    setBackColor(color);
+    return this;
+}
+
+Label* Label::withFont(const QFont& font, const QColor& color) {
+    setFont(font);
+    setEnabledColor(*this, QPalette::WindowText, color);
+    return this;
+}
+
+void Label::setBackColor(Bgr color) {
+    backColor_ = color;
+    setEnabledColor(*this, QPalette::WindowText, textColorOn(toColor(color)));
+    updateGeometry();
+    update();
+}
+
+QSize Label::sizeHint() const {
+    constexpr int kComfortableLine = 420;
+    return sizeWithin(kComfortableLine).expandedTo(size_);
+}
+
+QSize Label::minimumSizeHint() const {
+    if (wordWrap()) return {sizeWithin(1).width(), sizeWithin(QWIDGETSIZE_MAX).height()};
+    return sizeWithin(QWIDGETSIZE_MAX).expandedTo(narrowest(size_));
+}
+
+int Label::heightForWidth(int width) const {
+    return std::max(sizeWithin(width).height(), size_.height());
+}
+
+void Label::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    if (backColor_) {
+        const QColor fill = isEnabled() ? toColor(*backColor_) : theme::kDisabledSurface;
+        theme::drawPanel(painter, rect(), fill, fill, 4);
+    }
+    painter.drawText(rect() - padding(), static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0),
+                     drawnText());
+}
+
+QString Label::drawnText() const {
+    QString drawn = text().trimmed();
+    for (qsizetype run = 0; (run = drawn.indexOf("    ", run)) >= 0;) {
+        while (drawn[run + 1] == ' ') drawn.remove(run, 1);
+    }
+    return drawn;
+}
+
+QMargins Label::padding() const {
+    return backColor_ ? QMargins(6, 3, 6, 3) : QMargins();
+}
+
+QSize Label::sizeWithin(int width) const {
+    const QRect room(0, 0, std::max(1, width - padding().left() - padding().right()), QWIDGETSIZE_MAX);
+    return fontMetrics().boundingRect(room, wordWrap() ? Qt::TextWordWrap : 0, drawnText()).size().grownBy(padding());
+}
+
+ComboBox::ComboBox(QWidget* window, const QString& name, Typing typing, const QStringList& entries)
+    : QComboBox(window) {
+    setObjectName(name);
+    setEditable(typing == Typing::Allowed);
+    if (isEditable()) setCompleter(nullptr);
+    setInsertPolicy(NoInsert);
+    setFocusPolicy(Qt::StrongFocus);
+    setMaxVisibleItems(15);
+    addItems(entries);
+    setCurrentIndex(-1);
+    connect(this, &QComboBox::activated, this, &ComboBox::react);
+}
+
+ComboBox* ComboBox::withSize(QSize size) {
+    size_ = size;
+    setFont(fontForHeight(size.height(), QFont::Normal));
+    return this;
+}
+
+void ComboBox::choose(int position) {
+    setCurrentIndex(position);
+    if (isEditable()) setEditText(itemText(position));
+    react();
+}
+
+int ComboBox::position() const {
+    return findText(currentText());
+}
+
+double ComboBox::number() const {
+    return leadingNumber(value());
+}
+
+QSize ComboBox::sizeHint() const {
+    return size_;
+}
+
+QSize ComboBox::minimumSizeHint() const {
+    return size_;
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) {
+    // Scrolling a form must not change the lists that pass under the pointer.
+    if (!hasFocus()) return event->ignore();
+    QComboBox::wheelEvent(event);
+}
+
+void ComboBox::react() const {
+    if (reaction_) reaction_();
+}
+
+QStringList countEntries(int first, int last) {
+    QStringList entries;
+    for (int count = first; count <= last; ++count) entries << QString::number(count);
+    return entries;
+}
+
+OptionButton::OptionButton(QWidget* window, const QString& name, const QString& caption)
+    : QRadioButton(caption, window) {
+    setObjectName(name);
+    connect(this, &QRadioButton::toggled, this, [this](bool chosen) {
+        if (chosen) react();
+    });
+}
+
+void OptionButton::choose() {
+    if (isChecked()) return react();
+    setChecked(true);
+}
+
+void OptionButton::react() const {
+    if (reaction_) reaction_();
+}
+
+CheckBox::CheckBox(QWidget* window, const QString& name, const QString& caption) : QCheckBox(caption, window) {
+    setObjectName(name);
+}
+
+ListBox::ListBox(QWidget* window, const QString& name, const QStringList& entries) : QListWidget(window) {
+    setObjectName(name);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setViewportMargins(3, 2, 3, 2);
+    addItems(entries);
+}
+
+QSize ListBox::sizeHint() const {
+    return QSize(kCellSize.width(), count() * sizeHintForRow(0) + 2 * frameWidth()).grownBy(viewportMargins());
+}
+
+QString elementName(const QString& array, int index) {
+    return array + '(' + QString::number(index) + ')';
+}
+
+TextBoxes cellArray(QWidget* window, const QString& name, int count, QSize size) {
+    return controlArray(name, count,
+                        [&](const QString& element, int) { return (new TextBox(window, element))->asCell(size); });
+}
+
+void clearAll(const TextBoxes& boxes) {
+    for (TextBox* box : boxes) box->setValue({});
+}
+
+void setAllEnabled(std::initializer_list<QWidget*> controls, bool enabled) {
+    for (QWidget* control : controls) control->setEnabled(enabled);
+}
+
+std::vector<std::string> valuesOf(const TextBoxes& boxes, int count) {
+    std::vector<std::string> values(count);
+    for (int i = 0; i < count; ++i) values[i] = boxes.at(i)->value();
+    return values;
+}
+
+std::vector<double> numbersOf(const TextBoxes& boxes, int count) {
+    std::vector<double> numbers(count);
+    for (int i = 0; i < count; ++i) numbers[i] = boxes.at(i)->number();
+    return numbers;
+}
+
+}  // namespace tremio

@@ -1,0 +1,214 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Theme.h"
+
+// The controls of a form. Each takes its window and its name, which becomes its objectName. The `with…` and `as…`
+// members return the control, so that it can be described where it is declared.
+namespace tremio {
+
+inline QString toQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+/// A colour as problem files store it: 0xBBGGRR.
+using Bgr = int;
+
+QColor toColor(Bgr color);
+
+/// A control's own flags, whatever the state of its window or its frame.
+inline bool isShown(const QWidget* control) {
+    return !control->isHidden();
+}
+
+inline bool isSwitchedOn(const QWidget* control) {
+    return !control->testAttribute(Qt::WA_ForceDisabled);
+}
+
+template <typename Control>
+Control* withTip(Control* control, const QString& tip) {
+    control->setToolTip(tip);
+    return control;
+}
+
+/// Usual sizes of a text box or a table heading. Where room is short they narrow by a third before the form scrolls.
+inline constexpr QSize kFieldSize{140, theme::kControlHeight};
+inline constexpr QSize kCellSize{88, theme::kControlHeight};
+inline constexpr QSize kSmallCellSize{66, 24};
+
+class TextBox : public QLineEdit {
+public:
+    TextBox(QWidget* window, const QString& name, const QString& text = {});
+
+    TextBox* withSize(QSize size);
+    /// Centred, for a table.
+    TextBox* asCell(QSize size = kCellSize);
+    /// A table heading that can be typed over: bold on a colour, and outside the keyboard order.
+    TextBox* asHeading(Bgr backColor, QSize size = kCellSize);
+
+    /// The text turns white on a dark colour.
+    void setBackColor(Bgr color);
+    void setForeColor(Bgr color);
+
+    std::string value() const { return text().toStdString(); }
+    void setValue(std::string_view value);
+
+    bool holdsNumber() const;
+    /// The number that the text begins with, or 0.
+    double number() const;
+
+    QSize sizeHint() const override { return size_; }
+    QSize minimumSizeHint() const override;
+
+private:
+    QSize size_ = kFieldSize;
+};
+
+/// Plain text. A long run of blanks in a caption only marks where it may break, and is drawn as one blank.
+class Label : public QLabel {
+public:
+    Label(QWidget* window, const QString& name, const QString& text = {});
+
+    /// Small and bold, above or beside a field.
+    Label* asCaption();
+    /// Quiet text that wraps: a description or a legend.
+    Label* asNote();
+    /// Quiet text on one line, after a field.
+    Label* asUnit();
+    /// Bold and centred on a colour, at the head of a table's row or column. It is never smaller than its text.
+    Label* asHeading(Bgr backColor, QSize size = kCellSize);
+    Label* withBackColor(Bgr color);
+    Label* withFont(const QFont& font, const QColor& color);
+
+    std::optional<Bgr> backColor() const { return backColor_; }
+    /// The text turns white on a dark colour.
+    void setBackColor(Bgr color);
+
+    std::string value() const { return text().toStdString(); }
+    void setValue(std::string_view value) { setText(toQt(value)); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString drawnText() const;
+    QMargins padding() const;
+    QSize sizeWithin(int width) const;
+
+    std::optional<Bgr> backColor_;
+    QSize size_{0, 0};
+};
+
+/// A drop-down list. It starts with no entry chosen, never completes and never grows by typing.
+class ComboBox : public QComboBox {
+public:
+    enum class Typing { Refused, Allowed };
+
+    ComboBox(QWidget* window, const QString& name, Typing typing, const QStringList& entries = {});
+
+    ComboBox* withSize(QSize size);
+
+    /// Runs whenever the user or `choose` picks an entry, also the one that was picked already.
+    void onChosen(std::function<void()> reaction) { reaction_ = std::move(reaction); }
+    /// Picks an entry, or none with -1, and runs the reaction.
+    void choose(int position);
+    /// Of the entry that equals the text, whether picked or typed; -1 if there is none.
+    int position() const;
+
+    std::string value() const { return currentText().toStdString(); }
+    /// The number that the text begins with, or 0.
+    double number() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void react() const;
+
+    std::function<void()> reaction_;
+    QSize size_ = kCellSize;
+};
+
+/// The entries "first" to "last" of a count list.
+QStringList countEntries(int first, int last);
+
+/// One of the exclusive options of a card.
+class OptionButton : public QRadioButton {
+public:
+    OptionButton(QWidget* window, const QString& name, const QString& caption);
+
+    /// Runs whenever the option becomes the chosen one, and on every `choose`.
+    void onChosen(std::function<void()> reaction) { reaction_ = std::move(reaction); }
+    void choose();
+
+private:
+    void react() const;
+
+    std::function<void()> reaction_;
+};
+
+class CheckBox : public QCheckBox {
+public:
+    CheckBox(QWidget* window, const QString& name, const QString& caption = {});
+};
+
+/// As high as its entries.
+class ListBox : public QListWidget {
+public:
+    ListBox(QWidget* window, const QString& name, const QStringList& entries);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+/// "E1(0)".
+QString elementName(const QString& array, int index);
+
+/// An array of controls named "name(0)", "name(1)"…; `make(elementName, index)` creates each.
+template <typename Make>
+auto controlArray(const QString& name, int count, Make make) {
+    std::vector<std::invoke_result_t<Make, QString, int>> controls;
+    controls.reserve(count);
+    for (int index = 0; index < count; ++index) controls.push_back(make(elementName(name, index), index));
+    return controls;
+}
+
+using TextBoxes = std::vector<TextBox*>;
+using Labels = std::vector<Label*>;
+
+/// An array of empty table cells.
+TextBoxes cellArray(QWidget* window, const QString& name, int count, QSize size = kCellSize);
+
+/// Shows the first `count` controls of an array and hides the others.
+template <typename Controls>
+void showFirst(const Controls& controls, int count) {
+    int index = 0;
+    for (QWidget* control : controls) control->setVisible(index++ < count);
+}
+
+void clearAll(const TextBoxes& boxes);
+void setAllEnabled(std::initializer_list<QWidget*> controls, bool enabled);
+
+/// What the first `count` boxes hold, as texts or as their leading numbers.
+std::vector<std::string> valuesOf(const TextBoxes& boxes, int count);
+std::vector<double> numbersOf(const TextBoxes& boxes, int count);
+
+}  // namespace tremio

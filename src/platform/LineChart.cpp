@@ -1,0 +1,151 @@
+#include "platform/LineChart.h"
+
+#include <QCategoryAxis>
+#include <QGraphicsLayout>
+#include <QLegendMarker>
+#include <QLineSeries>
+
+#include "core/NumberText.h"
+#include "core/Numeric.h"
+#include "platform/Controls.h"
+#include "platform/Theme.h"
+
+namespace tremio {
+namespace {
+
+constexpr int kMostPositionLabels = 15;
+
+QColor colorOf(Ink ink) {
+    if (ink == Ink::Red) return {0xC6, 0x28, 0x28};
+    return ink == Ink::Green ? QColor(0x2E, 0x7D, 0x32) : theme::kAccent;
+}
+
+QPen penOf(const Series& series) {
+    QPen pen(colorOf(series.ink), series.stroke == Stroke::Marked ? 2 : 1.6, Qt::SolidLine, Qt::FlatCap);
+    if (series.stroke == Stroke::Dashed) pen.setDashPattern({4, 2.5});
+    if (series.stroke == Stroke::DashDotted) pen.setDashPattern({5, 1.8, 1, 1.8});
+    return pen;
+}
+
+QString tickLabel(double value) {
+    // Large amounts keep all their digits; a value beyond single precision keeps its magnitude.
+    if (within(std::abs(value), 1e7, 1e12)) return toQt(cellText(std::round(value)));
+    return QString::number(value, 'G', 7);
+}
+
+/// An axis labelled at the given values, in our own number form.
+QCategoryAxis* axisOver(double lowest, double highest, const std::vector<double>& ticks, const std::string& title) {
+    auto* axis = new QCategoryAxis;
+    axis->setRange(lowest, highest);
+    axis->setStartValue(lowest - (highest - lowest));
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (const double tick : ticks) axis->append(tickLabel(tick), tick);
+    axis->setTruncateLabels(false);
+    axis->setLabelsFont(theme::font(theme::kSmallTextSize));
+    axis->setLabelsColor(theme::kText);
+    axis->setTitleText(toQt(title));
+    axis->setTitleFont(theme::font(theme::kSmallTextSize, QFont::Bold));
+    axis->setTitleBrush(theme::kMutedText);
+    axis->setLinePenColor(theme::kOutline);
+    axis->setGridLineColor(theme::kHairline);
+    return axis;
+}
+
+QCategoryAxis* positionAxis(const Chart& content) {
+    const std::vector<double>& positions = content.positions;
+    const std::size_t step = (positions.size() + kMostPositionLabels - 1) / kMostPositionLabels;
+    std::vector<double> ticks;
+    for (std::size_t i = 0; i < positions.size(); i += step) ticks.push_back(positions[i]);
+
+    const double span = positions.back() - positions.front();
+    const double margin = span > 0 ? span / 40 : 1;
+    QCategoryAxis* const axis =
+        axisOver(positions.front() - margin, positions.back() + margin, ticks, content.positionTitle);
+    axis->setGridLineVisible(false);
+    return axis;
+}
+
+QCategoryAxis* valueAxis(const Chart& content) {
+    const bool fixed = content.valueAxis && content.valueAxis->minimum < content.valueAxis->maximum;
+    const AxisScale scale = fixed ? *content.valueAxis : automaticScale(content.series);
+    const double span = scale.maximum - scale.minimum;
+    std::vector<double> ticks;
+    for (int i = 0; i <= scale.divisions; ++i) {
+        const double tick = i == scale.divisions ? scale.maximum : scale.minimum + span * i / scale.divisions;
+        ticks.push_back(std::abs(tick) < span * 1e-9 ? 0 : tick);
+    }
+    // A line on an automatic scale's end, such as a lower limit of 0, stays clear of the frame.
+    const double margin = fixed ? 0 : span / 40;
+    return axisOver(scale.minimum - margin, scale.maximum + margin, ticks, content.valueTitle);
+}
+
+QLineSeries* lineOf(const Series& series, const std::vector<double>& positions) {
+    QList<QPointF> points;
+    for (std::size_t i = 0; i < positions.size(); ++i) points.append({positions[i], series.values.at(i)});
+    auto* line = new QLineSeries;
+    line->setName(toQt(series.name));
+    line->replace(points);
+    line->setPen(penOf(series));
+    line->setPointsVisible(series.stroke == Stroke::Marked || points.size() == 1);
+    line->setMarkerSize(3.5);
+    return line;
+}
+
+}  // namespace
+
+LineChart::LineChart(QWidget* window, const QString& name) : QChartView(window) {
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    setRenderHint(QPainter::Antialiasing);
+    setBackgroundBrush(theme::kSurface);
+    setMinimumHeight(230);
+    chart()->setBackgroundVisible(false);
+    chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    chart()->setMargins({8, 8, 4, 2});
+    chart()->setTitleFont(theme::font(theme::kTextSize, QFont::Bold));
+    chart()->setTitleBrush(theme::kBand);
+    chart()->legend()->setAlignment(Qt::AlignRight);
+    chart()->legend()->setFont(theme::font(theme::kTextSize));
+    chart()->legend()->setLabelColor(theme::kText);
+    chart()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+}
+
+void LineChart::draw(const Chart& content) {
+    content_ = content;
+    chart()->removeAllSeries();
+    for (QAbstractAxis* axis : chart()->axes()) {
+        chart()->removeAxis(axis);
+        delete axis;
+    }
+    chart()->setTitle(toQt(content.title));
+    if (content.series.empty() || content.positions.empty()) return;
+
+    QCategoryAxis* const horizontal = positionAxis(content);
+    QCategoryAxis* const vertical = valueAxis(content);
+    chart()->addAxis(horizontal, Qt::AlignBottom);
+    chart()->addAxis(vertical, Qt::AlignLeft);
+    for (const Series& series : content.series) {
+        QLineSeries* const line = lineOf(series, content.positions);
+        chart()->addSeries(line);
+        line->attachAxis(horizontal);
+        line->attachAxis(vertical);
+    }
+}
+
+QImage LineChart::picture() const {
+    constexpr QSize kSize(640, 360);
+    constexpr int kSharpness = 4;
+    LineChart copy(nullptr, {});
+    copy.draw(content_);
+    copy.chart()->resize(kSize);
+    copy.chart()->layout()->activate();
+
+    QImage image(kSize * kSharpness, QImage::Format_RGB32);
+    image.fill(theme::kSurface);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    copy.scene()->render(&painter, image.rect(), copy.chart()->geometry());
+    return image;
+}
+
+}  // namespace tremio

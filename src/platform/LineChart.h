@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QChartView>
+
+#include "core/Chart.h"
+
+namespace tremio {
+
+class LineChart : public QChartView {
+public:
+    LineChart(QWidget* window, const QString& name);
+
+    /// Replaces what was drawn. A chart with no series leaves the view empty.
+    void draw(const Chart& content);
+
+    /// What is drawn now, at a size and a resolution fit for paper, whatever the size of the window.
+    QImage picture() const;
+
+private:
+    Chart content_;
+};
+
+}  // namespace tremio
