@@ -1,0 +1,63 @@
+#include "shell/DataWindow.h"
+
+#include "core/Messages.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+
+namespace tremio {
+
+DataWindow::DataWindow(Navigator& navigator, const Frame& frame) : Window(navigator, frame) {
+    constexpr auto kPlain = PictureButton::Look::Plain;
+    addHelpButton();
+    addAction(new PictureButton(this, "nuevo", kPlain, "new", "Nuevo", [this] { nuevo_Click(); }));
+    addAction(new PictureButton(this, "abrir", kPlain, "open", "Abrir", [this] { abrir_Click(); }));
+    addAction(new PictureButton(this, "guardar", kPlain, "save", "Guardar", [this] { guardar_Click(); }));
+    addMainAction("Resolver", "solve", [this] { Resolver_Click(); });
+}
+
+TextBox* DataWindow::makeTitleBox(const QString& name, const QString& text) {
+    titleBox_ = (new TextBox(this, name, text))->withSize({300, theme::kControlHeight});
+    return titleBox_;
+}
+
+Item DataWindow::titleField(const QString& captionName) {
+    return grow(field(new Label(this, captionName, "TÍTULO DEL PROBLEMA"), titleBox_));
+}
+
+bool DataWindow::accept(const Checks& checks) {
+    const std::optional<Fault>& fault = checks.fault();
+    if (!fault) return true;
+    showError(this, fault->message);
+    if (fault->focus && fault->focus->isVisible() && fault->focus->isEnabled()) {
+        fault->focus->setFocus(Qt::TabFocusReason);  // This reason selects the text, ready to be typed over.
+    }
+    return false;
+}
+
+void DataWindow::abrir_Click() {
+    const std::optional<QString> path = askOpenPath(this);
+    if (!path) return;
+    try {
+        ProblemReader reader(readProblemFile(*path));
+        FileFields file(reader);
+        describeFile(file);
+        file.apply();
+    } catch (const FileError&) {
+        showError(this, kCouldNotOpen);
+    }
+}
+
+void DataWindow::guardar_Click() {
+    const std::optional<QString> path = askSavePath(this, titleBox_->text());
+    if (!path) return;
+    try {
+        ProblemWriter writer;
+        FileFields file(writer);
+        describeFile(file);
+        writeProblemFile(*path, writer.bytes());
+    } catch (const FileError&) {
+        showError(this, kCouldNotSave);
+    }
+}
+
+}  // namespace tremio

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shell/Menus.h"
+#include "shell/Window.h"
+
+namespace tremio {
+
+/// One menu of the tree, as large captioned buttons. An entry whose window is not registered is left out.
+class MenuWindow : public Window {
+public:
+    MenuWindow(Navigator& navigator, const Menu& menu);
+};
+
+}  // namespace tremio

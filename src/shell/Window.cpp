@@ -1,0 +1,189 @@
+#include "shell/Window.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/Desktop.h"
+
+namespace tremio {
+namespace {
+
+using Look = PictureButton::Look;
+
+constexpr QSize kFirstSize(1180, 690);
+constexpr QSize kSmallestSize(640, 400);
+constexpr int kSideMargin = 24;
+
+QWidget* strip(const QColor& color, QLayout* content, const QMargins& margins) {
+    auto* widget = new QWidget;
+    QPalette palette;
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    content->setContentsMargins(margins);
+    widget->setLayout(content);
+    return widget;
+}
+
+/// The screen's free area, less the room for a title bar.
+QRect roomOn(const QScreen& screen) {
+    return screen.availableGeometry().adjusted(2, 32, -2, -6);
+}
+
+}  // namespace
+
+Window::Window(Navigator& navigator, const Frame& frame) : navigator_(navigator), backLink_(frame.back) {
+    setObjectName(frame.name);
+    setWindowTitle(frame.caption);
+    setAccessibleName(frame.heading.text);
+    setMinimumSize(kSmallestSize);
+
+    body_->setContentsMargins(kSideMargin, kSpacing, kSideMargin, kSpacing);
+    if (!frame.description.text.isEmpty()) {
+        body_->addWidget((new Label(this, frame.description.name, frame.description.text))->asNote());
+    }
+    QWidget* const foot = makeFoot(frame);
+    setLayout(column({makeBand(frame), grow(scrolling(body_)), foot}, 0));
+    if (frame.name == kMainMenu) foot->hide();
+}
+
+QWidget* Window::makeBand(const Frame& frame) {
+    const auto heading = [this](const Caption& caption, QFont::Weight weight) {
+        return (new Label(this, caption.name, caption.text))->withFont(theme::font(20, weight), theme::kSurface);
+    };
+    Items items;
+    const bool atHome = frame.name == kMainMenu;
+    if (!atHome) {
+        items.push_back(
+            new PictureButton(this, "gohome", Look::Band, "home", "Pantalla de Inicio", [this] { gohome_Click(); }));
+    }
+    items.push_back(heading(frame.heading, QFont::Bold));
+    if (!frame.subheading.text.isEmpty()) {
+        items.insert(items.end(), {heading({.text = "·"}, QFont::Bold), heading(frame.subheading, QFont::Normal)});
+    }
+    bandButtons_->addWidget(
+        new PictureButton(this, "minimizar", Look::Band, "minimise", "Minimizar", [this] { minimizar_Click(); }));
+    bandButtons_->addWidget(
+        new PictureButton(this, "cerrar", Look::Band, "close", "Cerrar", [this] { cerrar_Click(); }));
+    items.insert(items.end(), {spring(), bandButtons_});
+    return strip(theme::kBand, row(items, 8), {atHome ? kSideMargin : 16, 8, 12, 8});
+}
+
+QWidget* Window::makeFoot(const Frame& frame) {
+    if (!frame.back.name.isEmpty()) {
+        back_ = new PictureButton(this, frame.back.name, Look::Plain, "back", "Volver", [this] { volver_Click(); });
+        addBackward(back_);
+    }
+    QWidget* const buttons = strip(theme::kSurface, row({backwards_, spring(), actions_, mainAction_}, 18),
+                                   {kSideMargin, 10, kSideMargin, 10});
+    return strip(theme::kHairline, row({buttons}), {0, 1, 0, 0});
+}
+
+void Window::load() {
+    Form_Load();
+
+    QWidget* const band = layout()->itemAt(0)->widget();
+    std::vector<QWidget*> laidOut = tabStops(this);
+    std::stable_partition(laidOut.begin(), laidOut.end(), [&](QWidget* stop) { return !band->isAncestorOf(stop); });
+    std::vector<QWidget*> order = std::move(keyboardOrder_);
+    for (QWidget* stop : laidOut) {
+        if (std::find(order.begin(), order.end(), stop) == order.end()) order.push_back(stop);
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    order.front()->setFocus();
+}
+
+void Window::present(const Window* previous, QPoint shift) {
+    Form_Activate();
+    if (isHidden()) placeLike(previous, shift);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Window::placeLike(const Window* previous, QPoint shift) {
+    if (!previous) {
+        const QRect room = roomOn(*screen());
+        QRect place({}, kFirstSize.boundedTo(room.size()));
+        place.moveCenter(room.center());
+        return setGeometry(place);
+    }
+    const QRect place = previous->normalGeometry();
+    const QRect room = roomOn(*previous->screen());
+    shift.setX(std::clamp(room.right() - place.right(), 0, shift.x()));
+    shift.setY(std::clamp(room.bottom() - place.bottom(), 0, shift.y()));
+    setWindowState(Qt::WindowNoState);
+    setGeometry(place.translated(shift));
+    setWindowState(previous->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+void Window::dismiss() {
+    hide();
+    // A hidden window would keep its backing store. It goes once the click that led here has been handled.
+    QTimer::singleShot(0, this, [this] {
+        if (isHidden()) destroy();
+    });
+}
+
+void Window::setBody(const Items& items) {
+    body_->addLayout(column(items), 1);
+}
+
+void Window::setKeyboardOrder(const std::vector<Stops>& order) {
+    for (const Stops& stops : order) keyboardOrder_.insert(keyboardOrder_.end(), stops.begin(), stops.end());
+}
+
+void Window::addBackward(QWidget* button) {
+    backwards_->addWidget(button);
+}
+
+void Window::addAction(QWidget* button) {
+    button->setMinimumHeight(36);
+    actions_->addWidget(button);
+}
+
+PictureButton* Window::addMainAction(const QString& name, const QString& icon, std::function<void()> onClick) {
+    auto* button = new PictureButton(this, name, Look::Primary, icon, name, std::move(onClick));
+    mainAction_->addWidget(button);
+    return button;
+}
+
+void Window::addHelpButton() {
+    bandButtons_->insertWidget(
+        0, new PictureButton(this, "ayuda", Look::Band, "help", "Ayuda", [this] { ayuda_Click(); }));
+}
+
+void Window::goTo(const QString& name) {
+    navigator_.window(name).present(this);
+    dismiss();
+}
+
+void Window::showAbove(const QString& name) {
+    constexpr QPoint kLeavesThisInSight(28, 28);
+    navigator_.window(name).present(this, kLeavesThisInSight);
+}
+
+void Window::volver_Click() {
+    goTo(backLink_.target);
+}
+
+void Window::gohome_Click() {
+    goTo(kMainMenu);
+}
+
+void Window::ayuda_Click() {
+    openHelp();
+}
+
+void Window::minimizar_Click() {
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void Window::cerrar_Click() {
+    QApplication::exit();
+}
+
+}  // namespace tremio

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/Buttons.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "shell/Navigator.h"
+
+namespace tremio {
+
+inline constexpr char kMainMenu[] = "APrincipal";
+
+/// A label's name and its text.
+struct Caption {
+    QString name{};
+    QString text{};
+};
+
+/// A back button's name and the window that it leads to.
+struct Link {
+    QString name{};
+    QString target{};
+};
+
+/// What tells one window's frame from another's.
+struct Frame {
+    QString name;
+    QString caption;        ///< In the system's title bar.
+    Caption heading;        ///< In the band.
+    Caption subheading{};   ///< After the heading, if there is one.
+    Caption description{};  ///< Above the body, if there is one.
+    Link back{};            ///< None if its name is empty.
+};
+
+/// The frame of every window: a band with the heading and the standard buttons, a body, and a foot with the way back
+/// at the left and the actions at the right.
+class Window : public QWidget {
+public:
+    /// Called once, by the navigator, when the window has been built.
+    void load();
+
+    /// Runs `Form_Activate` and brings the window to the front, at the place of `previous` if it was hidden.
+    void present(const Window* previous = nullptr, QPoint shift = {});
+
+protected:
+    /// Single controls and arrays of them, for `setKeyboardOrder`.
+    struct Stops : std::vector<QWidget*> {
+        Stops(QWidget* control) : vector{control} {}
+        template <typename Control>
+        Stops(const std::vector<Control*>& controls) : vector(controls.begin(), controls.end()) {}
+    };
+
+    Window(Navigator& navigator, const Frame& frame);
+
+    /// Runs once, before the first showing.
+    virtual void Form_Load() {}
+    /// Runs each time navigation shows the window, and never because a dialog closed or the user switched programs.
+    virtual void Form_Activate() {}
+    /// The back button's handler, whatever the button's name.
+    virtual void volver_Click();
+
+    /// The body, from top to bottom. It scrolls when the window is too small for it.
+    void setBody(const Items& items);
+
+    /// Tab visits these first, then the rest of the body as it is laid out, the foot and the band.
+    void setKeyboardOrder(const std::vector<Stops>& order);
+
+    /// At the foot's left, after the back button.
+    void addBackward(QWidget* button);
+    /// At the foot's right, after the earlier ones; the main action stays last.
+    void addAction(QWidget* button);
+    PictureButton* addMainAction(const QString& name, const QString& icon, std::function<void()> onClick);
+    void addHelpButton();
+
+    /// Shows another window in this one's place.
+    void goTo(const QString& name);
+    /// Shows another window and stays visible beneath it.
+    void showAbove(const QString& name);
+
+    PictureButton* backButton() const { return back_; }
+
+private:
+    QWidget* makeBand(const Frame& frame);
+    QWidget* makeFoot(const Frame& frame);
+    void placeLike(const Window* previous, QPoint shift);
+    void dismiss();
+
+    void gohome_Click();
+    void ayuda_Click();
+    void minimizar_Click();
+    void cerrar_Click();
+
+    Navigator& navigator_;
+    Link backLink_;
+    PictureButton* back_ = nullptr;
+    QBoxLayout* const body_ = column({});
+    QBoxLayout* const bandButtons_ = row({}, 6);
+    QBoxLayout* const backwards_ = row({}, 8);
+    QBoxLayout* const actions_ = row({}, 8);
+    QBoxLayout* const mainAction_ = row({});
+    std::vector<QWidget*> keyboardOrder_;
+};
+
+}  // namespace tremio
