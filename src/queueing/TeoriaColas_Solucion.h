@@ -1,0 +1,23 @@
+#pragma once
+
+#include "queueing/TeoriaColas.h"
+#include "shell/ReportWindow.h"
+
+namespace tremio::queueing {
+
+class TeoriaColas_Solucion : public ReportWindow {
+public:
+    static constexpr char kName[] = "TeoriaColas_Solucion";
+
+    explicit TeoriaColas_Solucion(Navigator& navigator);
+
+private:
+    void Form_Activate() override;
+    Report printout() const override;
+
+    const TeoriaColas& data_;
+    QueueProblem problem_;
+    QueueSolution solution_;
+};
+
+}  // namespace tremio::queueing
