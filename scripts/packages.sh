@@ -33,3 +33,8 @@ require_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
         fail "the installation failed. Install these packages or their equivalents, $by_hand: ${missing[*]}"
 }
+
+# Runs a command on an empty 1366 x 768 display of its own.
+on_virtual_display() {
+    QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args='-screen 0 1366x768x24' "$@"
+}

@@ -7,10 +7,11 @@ source scripts/packages.sh
 
 if [[ ${1:-} != --on-display ]]; then
     require_packages "${DISPLAY_PACKAGES[@]}"
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1366x768x24' bash "$script" --on-display
+    on_virtual_display bash "$script" --on-display
+    exit
 fi
 
-QT_QPA_PLATFORM=xcb build/release/tremio &
+build/release/tremio &
 program=$!
 trap 'kill $program 2>/dev/null || true' EXIT
 for title in '^Tremio$' '^Tremio .* Principal$'; do

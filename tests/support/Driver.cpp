@@ -25,20 +25,6 @@ extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reser
 namespace tremio {
 namespace {
 
-/// The buttons that lead from the main menu to a window.
-std::vector<std::string> routeTo(const std::string& name) {
-    if (name == kMainMenu) return {};
-    for (const Menu& menu : menuTree()) {
-        for (const MenuEntry& entry : menu.entries) {
-            if (entry.target != name) continue;
-            std::vector<std::string> route = routeTo(menu.name);
-            route.emplace_back(entry.name);
-            return route;
-        }
-    }
-    throw std::logic_error("no menu leads to " + name);
-}
-
 void chooseFile(QFileDialog& dialog, const QString& path) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
@@ -174,10 +160,7 @@ std::string Driver::load(const std::string& contents) {
 }
 
 std::string Driver::example(const std::string& name) const {
-    const QString unaccented = toQt(name.empty() ? windowName() : name)
-                                   .normalized(QString::NormalizationForm_D)
-                                   .remove(QRegularExpression("\\p{Mn}"));
-    return readFile(TREMIO_SOURCE_DIR "/examples/" + unaccented + ".txt");
+    return readFile(toQt(TREMIO_SOURCE_DIR "/examples/" + unaccented(name.empty() ? windowName() : name) + ".txt"));
 }
 
 std::string Driver::print() {
@@ -194,9 +177,32 @@ std::string Driver::clickAndChoose(const std::string& name, const QString& path)
     return messages;
 }
 
+std::string Driver::take(const std::string& step) {
+    if (step == "example") return load(example());
+    if (step.ends_with(".txt")) return load(readFile(toQt(step)));
+    if (step.ends_with(".pdf")) return clickAndChoose("Imprimir", toQt(step));
+    if (step.ends_with(".png")) {
+        QApplication::processEvents();
+        return window().grab().save(toQt(step)) ? "" : "the picture could not be saved";
+    }
+    const std::size_t equals = step.find('=');
+    if (equals == std::string::npos) return click(step);
+
+    const std::string name = step.substr(0, equals);
+    const std::string entry = step.substr(equals + 1);
+    const auto* list = qobject_cast<QComboBox*>(&control(name));
+    if (list && list->findText(toQt(entry)) >= 0) {
+        pick(name, entry);
+    } else {
+        type(name, entry);
+    }
+    return {};
+}
+
 bool Driver::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        if (auto* activated = dynamic_cast<Window*>(watched)) front_ = activated;
+    if (event->type() != QEvent::WindowActivate && event->type() != QEvent::Show) return false;
+    if (auto* raised = dynamic_cast<Window*>(watched)) {
+        front_ = raised;
     } else if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && event->type() == QEvent::Show) {
         QTimer::singleShot(0, dialog, [this, dialog] { answer(*dialog); });
     }
@@ -230,6 +236,32 @@ QWidget& Driver::usable(const std::string& name) const {
     QWidget& found = control(name);
     if (!found.isVisible() || !found.isEnabled()) throw std::logic_error(name + " is hidden or disabled");
     return found;
+}
+
+std::vector<std::string> routeTo(const std::string& name) {
+    if (name == kMainMenu) return {};
+    for (const Menu& menu : menuTree()) {
+        for (const MenuEntry& entry : menu.entries) {
+            if (entry.target != name) continue;
+            std::vector<std::string> route = routeTo(menu.name);
+            route.emplace_back(entry.name);
+            return route;
+        }
+    }
+    throw std::logic_error("no menu leads to " + name);
+}
+
+std::vector<std::string> dataWindows() {
+    std::vector<std::string> names;
+    for (const Menu& menu : menuTree()) {
+        for (const MenuEntry& entry : menu.entries) names.emplace_back(entry.target);
+    }
+    for (const Menu& menu : menuTree()) std::erase(names, menu.name);
+    return names;
+}
+
+std::string unaccented(const std::string& name) {
+    return toQt(name).normalized(QString::NormalizationForm_D).remove(QRegularExpression("\\p{Mn}")).toStdString();
 }
 
 std::string readFile(const QString& path) {

@@ -85,6 +85,10 @@ public:
     /// Returns the messages that followed.
     std::string clickAndChoose(const std::string& name, const QString& path);
 
+    /// One step of a script: "example", a file to load (.txt), picture (.png) or print (.pdf), "NAME=TEXT" to pick or
+    /// type, or the name of a control to click. Returns the messages that it showed.
+    std::string take(const std::string& step);
+
     /// A path in a folder that is removed with the driver.
     QString scratch(const QString& name) const { return folder_.filePath(name); }
 
@@ -105,6 +109,13 @@ private:
     QString chosenPath_;
     std::string messages_;
 };
+
+/// The buttons that lead from the main menu to a menu or a data window.
+std::vector<std::string> routeTo(const std::string& name);
+/// Every window that a menu opens and that is no menu itself.
+std::vector<std::string> dataWindows();
+/// A window's name as file names spell it.
+std::string unaccented(const std::string& name);
 
 std::string readFile(const QString& path);
 /// The text of a PDF as laid out, with a form feed after each page.
