@@ -96,7 +96,8 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted_ = static_cast<QWidget*>(watched)->window();
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            painted_ = static_cast<QWidget*>(watched)->window();
         return Driver::eventFilter(watched, event);
     }
 
