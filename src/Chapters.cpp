@@ -1,5 +1,6 @@
 #include "Chapters.h"
 
+#include "inventory/Chapter.h"
 #include "queueing/Chapter.h"
 #include "shell/Menus.h"
 
@@ -8,6 +9,7 @@ namespace tremio {
 void registerChapters(Navigator& navigator) {
     registerMenus(navigator);
     queueing::registerWindows(navigator);
+    inventory::registerWindows(navigator);
 }
 
 }  // namespace tremio
