@@ -28,8 +28,8 @@ GI_CEPGradual::GI_CEPGradual(Navigator& navigator)
                   {.name = kName,
                    .caption = "Cantidad Económica de Pedido con Suministro Gradual",
                    .description = "El modelo de cantidad económica de pedido con suministro gradual "
-                                  "responde al modelo de inventario en el que el suministro de artículos no"
-                                  " se realiza en un momento determinado, sino que se va realizando en un "
+                                  "responde al modelo de inventario en el que el suministro de artículos "
+                                  "no se realiza en un momento determinado, sino que se va realizando en un "
                                   "periodo de tiempo dado.",
                    .quantities = {kDemand, kOrderCost, kHoldingCost, kLeadTime, kUnitCost, kSupplyRate, kUsageRate},
                    .focus = Focus::Stays,
