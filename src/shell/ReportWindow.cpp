@@ -38,4 +38,9 @@ void ReportWindow::addBelowReport(QWidget* card) {
     cards_->addWidget(card, 1);
 }
 
+void ReportWindow::setSideBySide() {
+    cards_->setDirection(QBoxLayout::LeftToRight);
+    for (int i = 0; i < cards_->count(); ++i) cards_->setStretch(i, 1);
+}
+
 }  // namespace tremio

@@ -23,6 +23,8 @@ protected:
 
     /// Adds a card under the report, which then keeps only the height that it needs.
     void addBelowReport(QWidget* card);
+    /// For a long and narrow report: the added cards stand at its right instead.
+    void setSideBySide();
 
     ReportArea* const reportArea;
 
