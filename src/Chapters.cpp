@@ -1,6 +1,7 @@
 #include "Chapters.h"
 
 #include "inventory/Chapter.h"
+#include "productivity/Chapter.h"
 #include "queueing/Chapter.h"
 #include "shell/Menus.h"
 
@@ -10,6 +11,7 @@ void registerChapters(Navigator& navigator) {
     registerMenus(navigator);
     queueing::registerWindows(navigator);
     inventory::registerWindows(navigator);
+    productivity::registerWindows(navigator);
 }
 
 }  // namespace tremio

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "productivity/C_Experiencia.h"
+#include "shell/ChartWindow.h"
+
+namespace tremio::productivity {
+
+class C_Experiencia_Sol : public ChartWindow {
+public:
+    static constexpr char kName[] = "C_Experiencia_Sol";
+
+    explicit C_Experiencia_Sol(Navigator& navigator);
+
+private:
+    void Form_Activate() override;
+    Report printout() const override;
+
+    const C_Experiencia& data_;
+    CurveProblem problem_;
+    CurveSolution solution_;
+};
+
+}  // namespace tremio::productivity
