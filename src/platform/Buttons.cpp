@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "platform/Controls.h"
 #include "platform/Icons.h"
 #include "platform/Theme.h"
 
@@ -29,6 +30,13 @@ Button::Button(QWidget* window, const QString& name, const QString& caption, std
     : QPushButton(caption, window) {
     setObjectName(name);
     connect(this, &QPushButton::clicked, this, std::move(onClick));
+}
+
+void Button::setBackColor(int color) {
+    QPalette colors = palette();
+    colors.setColor(QPalette::Button, toColor(color));
+    colors.setColor(QPalette::ButtonText, theme::kSurface);
+    setPalette(colors);
 }
 
 void Button::keyPressEvent(QKeyEvent* event) {

@@ -10,6 +10,9 @@ class Button : public QPushButton {
 public:
     Button(QWidget* window, const QString& name, const QString& caption, std::function<void()> onClick);
 
+    /// A dark colour, given as 0xBBGGRR, in place of the usual white. The caption turns white.
+    void setBackColor(int color);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };

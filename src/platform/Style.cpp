@@ -57,6 +57,9 @@ void drawIndicator(const QStyleOption& option, QPainter& painter, bool round) {
 
 QColor buttonColor(const QStyleOption& option) {
     if (!has(option, QStyle::State_Enabled)) return theme::kDisabledSurface;
+    if (const QColor own = option.palette.color(QPalette::Button); qGray(own.rgb()) < 128) {
+        return has(option, QStyle::State_MouseOver) && !has(option, QStyle::State_Sunken) ? own.lighter(125) : own;
+    }
     if (has(option, QStyle::State_Sunken) || has(option, QStyle::State_On)) return theme::kAccentTint.darker(108);
     return has(option, QStyle::State_MouseOver) ? theme::kAccentTint : theme::kSurface;
 }
