@@ -2,6 +2,7 @@
 
 #include "inventory/Chapter.h"
 #include "productivity/Chapter.h"
+#include "location/Chapter.h"
 #include "queueing/Chapter.h"
 #include "shell/Menus.h"
 
@@ -9,6 +10,7 @@ namespace tremio {
 
 void registerChapters(Navigator& navigator) {
     registerMenus(navigator);
+    location::registerWindows(navigator);
     queueing::registerWindows(navigator);
     inventory::registerWindows(navigator);
     productivity::registerWindows(navigator);
