@@ -18,8 +18,8 @@ void ChartWindow::showChart(const Chart& chart) {
     chartCard_->show();
 }
 
-void ChartWindow::hideChart() {
-    MSChart1->draw({});
+void ChartWindow::hideChart(const Chart& printed) {
+    MSChart1->draw(printed);
     chartCard_->hide();
 }
 

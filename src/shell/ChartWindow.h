@@ -15,7 +15,8 @@ protected:
 
     /// A chart with no series is shown empty and is not printed.
     void showChart(const Chart& chart);
-    void hideChart();
+    /// Takes the chart off the screen. The printout still has `printed`, if it has any series.
+    void hideChart(const Chart& printed = {});
 
     void printOn(Paper& paper) const override;
 
