@@ -4,6 +4,7 @@
 #include "productivity/Chapter.h"
 #include "location/Chapter.h"
 #include "queueing/Chapter.h"
+#include "selection/Chapter.h"
 #include "shell/Menus.h"
 
 namespace tremio {
@@ -14,6 +15,7 @@ void registerChapters(Navigator& navigator) {
     queueing::registerWindows(navigator);
     inventory::registerWindows(navigator);
     productivity::registerWindows(navigator);
+    selection::registerWindows(navigator);
 }
 
 }  // namespace tremio
