@@ -3,6 +3,7 @@
 #include "inventory/Chapter.h"
 #include "productivity/Chapter.h"
 #include "location/Chapter.h"
+#include "games/Chapter.h"
 #include "queueing/Chapter.h"
 #include "selection/Chapter.h"
 #include "shell/Menus.h"
@@ -12,6 +13,7 @@ namespace tremio {
 void registerChapters(Navigator& navigator) {
     registerMenus(navigator);
     location::registerWindows(navigator);
+    games::registerWindows(navigator);
     queueing::registerWindows(navigator);
     inventory::registerWindows(navigator);
     productivity::registerWindows(navigator);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/Navigator.h"
+
+namespace tremio::games {
+
+void registerWindows(Navigator& navigator);
+
+}  // namespace tremio::games

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "games/Colors.h"
+#include "games/model/MatrixGame.h"
+#include "platform/CellTable.h"
+#include "shell/DataWindow.h"
+
+namespace tremio::games {
+
+class Juegos_n : public DataWindow {
+public:
+    static constexpr char kName[] = "Juegos_n";
+
+    explicit Juegos_n(Navigator& navigator);
+
+    /// Meaningful once the counts and the cells have passed their checks.
+    MatrixGame game() const;
+
+private:
+    void Form_Load() override;
+    void nuevo_Click() override;
+    void Resolver_Click() override;
+    void describeFile(FileFields& file) override;
+    void Rediseñar_Click();
+
+    ComboBox* countList(const QString& name, const QString& tip);
+    TextBox* playerHeading(const QString& name, Bgr color);
+    TextBoxes decisionHeadings(const QString& name, Bgr color);
+
+    /// 0 unless the list's text is one of its entries.
+    int rows() const { return NDecA->position() + 1; }
+    int columns() const { return NDecB->position() + 1; }
+    Checks cellChecks() const;
+
+    TextBox* const Título = makeTitleBox("Título", {});
+    ComboBox* const NDecA = countList("NDecA", "Número de decisiones que puede tomar Jugador 1");
+    ComboBox* const NDecB = countList("NDecB", "Número de Decisiones que puede tomar Jugador 2");
+    TextBox* const Text17 = playerHeading("Text17", kRed);
+    TextBox* const Text18 = playerHeading("Text18", kDarkOrange);
+    const TextBoxes A = decisionHeadings("A", kBlue);
+    const TextBoxes B = decisionHeadings("B", kGreen);
+    const CellTable payoffs_{this, "A", A, B};
+};
+
+}  // namespace tremio::games

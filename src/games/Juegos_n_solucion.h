@@ -1,0 +1,23 @@
+#pragma once
+
+#include "games/Juegos_n.h"
+#include "shell/ReportWindow.h"
+
+namespace tremio::games {
+
+class Juegos_n_solucion : public ReportWindow {
+public:
+    static constexpr char kName[] = "Juegos_n_solucion";
+
+    explicit Juegos_n_solucion(Navigator& navigator);
+
+private:
+    void Form_Activate() override;
+    Report printout() const override;
+
+    Report report(Medium medium) const;
+
+    const Juegos_n& data_;
+};
+
+}  // namespace tremio::games
