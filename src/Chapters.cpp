@@ -3,6 +3,7 @@
 #include "inventory/Chapter.h"
 #include "productivity/Chapter.h"
 #include "location/Chapter.h"
+#include "decision/Chapter.h"
 #include "games/Chapter.h"
 #include "queueing/Chapter.h"
 #include "selection/Chapter.h"
@@ -14,6 +15,7 @@ void registerChapters(Navigator& navigator) {
     registerMenus(navigator);
     location::registerWindows(navigator);
     games::registerWindows(navigator);
+    decision::registerWindows(navigator);
     queueing::registerWindows(navigator);
     inventory::registerWindows(navigator);
     productivity::registerWindows(navigator);

@@ -1,0 +1,44 @@
+#include "decision/PagedReportWindow.h"
+
+namespace tremio::decision {
+
+using Look = PictureButton::Look;
+
+PagedReportWindow::PagedReportWindow(Navigator& navigator, const QString& name, const QString& heading,
+                                     const QString& dataName)
+    : ReportWindow(
+          navigator,
+          {.name = name, .caption = "Solución", .heading = {"Label1", heading}, .back = {"volver", dataName}}) {}
+
+QWidget* PagedReportWindow::backArrow(const QString& name, const QString& caption) {
+    auto* const arrow = new PictureButton(this, name, Look::Plain, "back", caption, [this] { showPage(page_ - 1); });
+    addBackward(arrow);
+    return leftArrows_.emplace_back(arrow);
+}
+
+QWidget* PagedReportWindow::forwardArrow(const QString& name, const QString& caption) {
+    auto* const arrow =
+        new PictureButton(this, name, Look::Onward, "forward", caption, [this] { showPage(page_ + 1); });
+    addAction(arrow);
+    return rightArrows_.emplace_back(arrow);
+}
+
+void PagedReportWindow::Form_Activate() {
+    report_ = solve();
+    showPage(0);
+}
+
+void PagedReportWindow::showPage(int page) {
+    page_ = page;
+    reportArea->write(report_.pages.at(page));
+
+    const Arrows arrows = arrowsOn(page);
+    const QWidget* const focused = focusWidget();
+    for (QWidget* arrow : leftArrows_) arrow->setVisible(arrow == arrows.left);
+    for (QWidget* arrow : rightArrows_) arrow->setVisible(arrow == arrows.right);
+    // The focus stays on its side of the foot, so that one key can leaf through the pages.
+    if (std::ranges::count(leftArrows_, focused) > 0) arrows.left->setFocus();
+    if (std::ranges::count(rightArrows_, focused) > 0) (arrows.right ? arrows.right : arrows.left)->setFocus();
+}
+
+}  // namespace tremio::decision
