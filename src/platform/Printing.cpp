@@ -33,6 +33,8 @@ struct SetLine {
 
 SetLine typeset(const Report::Line& line, const QFontMetricsF& metrics) {
     constexpr double kZone = theme::kPrintZoneEms * kEm;
+    // On screen Qt rounds a position to 1/64 of a zone, so a text that all but fills one jumps past the next.
+    constexpr double kZoneRounding = 1.0 / 128;
     SetLine set{.pieces = {}, .startsPage = line.startsPage};
     double left = 0;
     for (const QString& text : toQt(line.text).split('\t')) {
@@ -41,7 +43,7 @@ SetLine typeset(const Report::Line& line, const QFontMetricsF& metrics) {
             set.pieces.push_back({left, text});
             set.width = right;
         }
-        left = (std::floor(right / kZone + 1e-9) + 1) * kZone;
+        left = (std::floor(right / kZone + kZoneRounding) + 1) * kZone;
     }
     return set;
 }

@@ -49,12 +49,13 @@ Report labelledValues() {
     report.line("Coste de almacenamiento por unidad y año:", jump, "dos");
     report.line("Tiempo de suministro (días):", jumps(3), "tres");
     report.line("Coste de emisión por pedido:", jumps(2), "cuatro");
+    report.line("Alternativa: 1 :", jumps(3), "cinco");  // A hair short of one zone.
     return report;
 }
 
 TEST_F(PrintingTest, ValuesFallInOnePrintZoneOnPaperAndOnScreen) {
     printWith([](Paper& paper) { paper.write(labelledValues()); });
-    for (const char* word : {"uno", "dos", "tres", "cuatro"}) {
+    for (const char* word : {"uno", "dos", "tres", "cuatro", "cinco"}) {
         EXPECT_NEAR(extentOf(word).first - extentOf("Coste").first, 4 * 6.4 * 12, 0.1) << word;
     }
 
