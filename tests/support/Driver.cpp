@@ -224,6 +224,8 @@ void Driver::answer(QDialog& dialog) {
 }
 
 std::string Driver::settle() {
+    // Only a running event loop would do this; without it a redrawn chart keeps its old axes.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     // A window manager hands the focus back to the window whose dialog closed.
     const QWidget* active = QApplication::activeWindow();
