@@ -105,6 +105,11 @@ Label* Label::asUnit() {
     return withFont(theme::font(), theme::kMutedText);
 }
 
+Label* Label::asLegend() {
+    keepsBlanks_ = true;
+    return asUnit();
+}
+
 Label* Label::asHeading(Bgr backColor, QSize size) {
     size_ = size;
     setAlignment(Qt::AlignCenter);
@@ -156,6 +161,7 @@ void Label::paintEvent(QPaintEvent* /*event*/) {
 
 QString Label::drawnText() const {
     QString drawn = text().trimmed();
+    if (keepsBlanks_) return drawn;
     for (qsizetype run = 0; (run = drawn.indexOf("    ", run)) >= 0;) {
         while (drawn[run + 1] == ' ') drawn.remove(run, 1);
     }

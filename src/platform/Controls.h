@@ -27,6 +27,10 @@ using Bgr = int;
 
 QColor toColor(Bgr color);
 
+/// For the headings of a table that has no colours of its own.
+inline constexpr Bgr kColumnHeadingColor = 0x5F3A1E;
+inline constexpr Bgr kRowHeadingColor = 0xFCF1E8;
+
 /// A control's own flags, whatever the state of its window or its frame.
 inline bool isShown(const QWidget* control) {
     return !control->isHidden();
@@ -86,6 +90,8 @@ public:
     Label* asNote();
     /// Quiet text on one line, after a field.
     Label* asUnit();
+    /// Quiet text on one line, whose runs of blanks are drawn in full: they part its entries.
+    Label* asLegend();
     /// Bold and centred on a colour, at the head of a table's row or column. It is never smaller than its text.
     Label* asHeading(Bgr backColor, QSize size = kCellSize);
     Label* withBackColor(Bgr color);
@@ -112,6 +118,7 @@ private:
 
     std::optional<Bgr> backColor_;
     QSize size_{0, 0};
+    bool keepsBlanks_ = false;
 };
 
 /// A drop-down list. It starts with no entry chosen, never completes and never grows by typing.
