@@ -5,6 +5,7 @@
 #include "location/Chapter.h"
 #include "decision/Chapter.h"
 #include "games/Chapter.h"
+#include "quality/Chapter.h"
 #include "queueing/Chapter.h"
 #include "selection/Chapter.h"
 #include "shell/Menus.h"
@@ -20,6 +21,7 @@ void registerChapters(Navigator& navigator) {
     inventory::registerWindows(navigator);
     productivity::registerWindows(navigator);
     selection::registerWindows(navigator);
+    quality::registerWindows(navigator);
 }
 
 }  // namespace tremio

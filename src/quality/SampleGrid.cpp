@@ -1,0 +1,107 @@
+#include "quality/SampleGrid.h"
+
+#include "core/Numeric.h"
+
+namespace tremio::quality {
+namespace {
+
+constexpr int kGroups = 3;
+constexpr int kGroupRows = kMostSamples / kGroups;
+
+constexpr QSize kNumberSize(40, kSmallCellSize.height());
+constexpr QSize kValueSize(kCellSize.width(), kSmallCellSize.height());
+
+Labels headingArray(QWidget* window, const QString& name, const QString& caption, QSize size) {
+    return controlArray(name, kGroups, [&](const QString& element, int) {
+        return (new Label(window, element, caption))->asHeading(kColumnHeadingColor, size);
+    });
+}
+
+Labels rowNumbers(QWidget* window) {
+    return controlArray("K", kMostSamples, [&](const QString& element, int index) {
+        return (new Label(window, element, QString::number(index + 1)))->asHeading(kRowHeadingColor, kNumberSize);
+    });
+}
+
+SampleColumn makeColumn(QWidget* window, const SampleGrid::ColumnNames& names) {
+    return {.cells = cellArray(window, names.cells, kMostSamples, kValueSize),
+            .headings = SampleGrid::makeHeadings(window, names.headings, names.caption)};
+}
+
+}  // namespace
+
+bool SampleColumn::holdsNumbers(int count) const {
+    return std::all_of(cells.begin(), cells.begin() + count, [](const TextBox* cell) { return cell->holdsNumber(); });
+}
+
+bool SampleColumn::allPositive(int count) const {
+    return std::ranges::all_of(numbersOf(cells, count), [](double value) { return value > 0; });
+}
+
+bool SampleColumn::staysWithin(int count, double highest) const {
+    return std::ranges::all_of(numbersOf(cells, count), [=](double value) { return within(value, 0, highest); });
+}
+
+void SampleColumn::remove(int position, int count) const {
+    for (int i = position; i < count; ++i) cells[i]->setValue(i + 1 < kMostSamples ? cells[i + 1]->value() : "");
+}
+
+SampleGrid::SampleGrid(QWidget* window, const ColumnNames& firstNames, const ColumnNames& secondNames)
+    : K(rowNumbers(window)),
+      Lblk(headingArray(window, "Lblk", "k", kNumberSize)),
+      first(makeColumn(window, firstNames)),
+      second(makeColumn(window, secondNames)) {}
+
+Labels SampleGrid::makeHeadings(QWidget* window, const QString& name, const QString& caption) {
+    return headingArray(window, name, caption, kValueSize);
+}
+
+Grid* SampleGrid::arrange(const Labels& alternatives) const {
+    constexpr int kGroupColumns = 4;  // The last is the gap before the next group.
+    auto* table = new Grid(3);
+    const auto placeRow = [table](int group, int row, const Items& items) {
+        for (int i = 0; i < std::ssize(items); ++i) table->place(items[i], row, group * kGroupColumns + i);
+    };
+    for (int group = 0; group < kGroups; ++group) {
+        if (group > 0) table->setColumnMinimumWidth(group * kGroupColumns - 1, 2 * kSpacing);
+        placeRow(group, 0, {Lblk[group], first.headings[group], second.headings[group]});
+        if (!alternatives.empty()) placeRow(group, 0, {spring(), spring(), alternatives[group]});
+    }
+    for (int i = 0; i < kMostSamples; ++i) {
+        placeRow(i / kGroupRows, i % kGroupRows + 1, {K[i], first.cells[i], second.cells[i]});
+    }
+    return table;
+}
+
+void SampleGrid::showRows(int count, bool withSecond) const {
+    const int groups = (count + kGroupRows - 1) / kGroupRows;
+    showFirst(K, count);
+    showFirst(Lblk, groups);
+    showFirst(first.cells, count);
+    showFirst(first.headings, groups);
+    showFirst(second.cells, withSecond ? count : 0);
+    showFirst(second.headings, withSecond ? groups : 0);
+}
+
+void SampleGrid::showSecondCells(int count, bool shown) const {
+    for (int i = 0; i < count; ++i) second.cells[i]->setVisible(shown);
+}
+
+void SampleGrid::showInGroupsInUse(const Labels& headings, bool shown) const {
+    for (int i = 0; i < kMostSamples; i += kGroupRows) {
+        if (isShown(K[i])) headings[i / kGroupRows]->setVisible(shown);
+    }
+}
+
+void SampleGrid::describe(FileFields& file, const Labels& alternatives) const {
+    for (int i = 0; i < kMostSamples; ++i) {
+        file.shown(K[i]).text(first.cells[i]).shown(first.cells[i]).text(second.cells[i]).shown(second.cells[i]);
+    }
+    for (int group = 0; group < kGroups; ++group) {
+        file.shown(Lblk[group]).shown(first.headings[group]);
+        if (!alternatives.empty()) file.shown(alternatives[group]);
+        file.shown(second.headings[group]);
+    }
+}
+
+}  // namespace tremio::quality

@@ -1,0 +1,62 @@
+#include "quality/SampleWindow.h"
+
+#include "core/NumberText.h"
+#include "core/Numeric.h"
+
+namespace tremio::quality {
+
+SampleWindow::SampleWindow(Navigator& navigator, const Frame& frame, const SampleGrid::ColumnNames& first,
+                           const SampleGrid::ColumnNames& second)
+    : DataWindow(navigator, frame), samples(this, first, second) {}
+
+ControlProblem SampleWindow::problem(ChartKind kind) const {
+    return {.kind = kind,
+            .first = numbersOf(samples.first.cells, rowsInUse()),
+            .second = numbersOf(samples.second.cells, hasSecondColumn(kind) ? rowsInUse() : 0),
+            .size = sizeBox()->number()};
+}
+
+TypedTexts SampleWindow::typedTexts() const {
+    return {.title = title(),
+            .count = isWhole(Nmuestras->number()) ? Nmuestras->value() : cellText(rowsInUse()),
+            .size = sizeBox()->value()};
+}
+
+void SampleWindow::removeSamples(ChartKind kind, const std::vector<int>& positions) {
+    for (int removed = 0; removed < std::ssize(positions); ++removed) {
+        const int count = rowsInUse();
+        const int position = positions[removed] - removed;
+        samples.first.remove(position, count);
+        if (hasSecondColumn(kind)) samples.second.remove(position, count);
+        Nmuestras->setValue(cellText(count - 1));
+    }
+}
+
+void SampleWindow::setForm(const Items& settings, const Labels& legends, Grid* table) {
+    Items left = {card(titleField("Label1(1)"))};
+    left.insert(left.end(), settings.begin(), settings.end());
+    left.back() = grow(left.back());
+
+    Items right;
+    for (Label* legend : legends) right.push_back(legend->asLegend());
+    right.push_back(grow(scrolling(topLeft(table))));
+    setBody({grow(row({column(left), grow(card(column(right, 8)))}))});
+}
+
+Label* SampleWindow::cardTitle(const QString& name, const QString& text) {
+    return (new Label(this, name, text))->withFont(theme::font(theme::kTextSize, QFont::Bold), theme::kBand);
+}
+
+Item SampleWindow::countField(const QString& caption, const QString& tip) {
+    return row({field(new Label(this, "Label69", caption), withTip(Nmuestras, tip)), field(Rediseñar), spring()});
+}
+
+int SampleWindow::rowsInUse() const {
+    return static_cast<int>(std::clamp<double>(Nmuestras->number(), 0, kMostSamples));
+}
+
+bool SampleWindow::countInRange() const {
+    return within(Nmuestras->number(), 1, kMostSamples);
+}
+
+}  // namespace tremio::quality
