@@ -1,0 +1,126 @@
+#include "layout/model/LineBalancing.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "core/NumberText.h"
+#include "core/Numeric.h"
+#include "layout/model/ReportColumn.h"
+
+namespace tremio::layout {
+namespace {
+
+constexpr int kRule = 81;
+constexpr std::array<const char*, kMostActivities> kNumerals = {"I",    "II", "III", "IV", "V",   "VI",   "VII",
+                                                                "VIII", "IX", "X",   "XI", "XII", "XIII", "XIV"};
+
+/// Whether `later` names the activity `earlier` as a predecessor.
+bool follows(const Activity& later, int earlier) {
+    return std::ranges::any_of(later.predecessors, [=](double typed) { return roundHalfEven(typed - 1) == earlier; });
+}
+
+struct Placement {
+    std::vector<std::vector<int>> columns{};
+    std::set<int> unplaced{};
+};
+
+/// Each column takes the activities that wait for none of those still unplaced.
+Placement place(const Activities& activities) {
+    Placement placement;
+    auto& [columns, unplaced] = placement;
+    for (int i = 0; i < std::ssize(activities); ++i) unplaced.insert(i);
+    const auto isReady = [&](int i) {
+        return std::ranges::none_of(placement.unplaced, [&](int other) { return follows(activities[i], other); });
+    };
+    while (true) {
+        std::vector<int> ready;
+        std::ranges::copy_if(unplaced, std::back_inserter(ready), isReady);
+        if (ready.empty()) return placement;
+        for (const int i : ready) unplaced.erase(i);
+        columns.push_back(std::move(ready));
+    }
+}
+
+/// Backwards, so that the latest columns of an activity's successors are known when its turn comes.
+std::vector<int> latestColumns(const Activities& activities, const std::vector<std::vector<int>>& columns) {
+    std::vector<int> latest(activities.size());
+    for (auto column = static_cast<int>(columns.size()) - 1; column >= 0; --column) {
+        for (const int activity : columns[column]) {
+            std::vector<int> ofSuccessors;
+            for (std::size_t other = 0; other < activities.size(); ++other) {
+                if (follows(activities[other], activity)) ofSuccessors.push_back(latest[other]);
+            }
+            latest[activity] = ofSuccessors.empty() ? column : std::ranges::min(ofSuccessors) - 1;
+        }
+    }
+    return latest;
+}
+
+void writeTable(Report& report, const std::vector<PrecedenceColumn>& columns) {
+    ReportColumn times(1);
+    ReportColumn durations(1);
+    for (const PrecedenceColumn& column : columns) {
+        durations.fit(numberText(column.duration));
+        for (const Element& element : column.elements) times.fit(numberText(element.time));
+    }
+
+    report.line("COLUMNA", jump, "ELEMENTOS", jump, "        MÁXIMA", jumps(2), "DURACIÓN", times.afterHeading(),
+                "DURACIÓN", durations.afterHeading(), "DURACIÓN");
+    report.line(jumps(2), "        TRANSFERENCIA", jump, "ELEMENTO", times.afterHeading(), "COLUMNA",
+                durations.afterHeading(), "ACUMULADA");
+    report.line("  ");
+    for (int c = 0; c < std::ssize(columns); ++c) {
+        const auto& [elements, duration, cumulativeDuration] = columns[c];
+        for (const auto& [activity, latestColumn, time] : elements) {
+            const std::string transfer = latestColumn == c ? "" : std::string(10, ' ') + kNumerals.at(latestColumn);
+            if (activity == elements.front().activity) {
+                report.line(kNumerals.at(c), jump, numberText(activity + 1), jump, transfer, jumps(2));
+                times.write(report, numberText(time));
+                durations.write(report, numberText(duration));
+                report.extend(numberText(cumulativeDuration));
+            } else {
+                report.line(jump, numberItem(activity + 1), jump, transfer, jumps(2), numberText(time));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<int> firstUnplaceable(const Activities& activities) {
+    const std::set<int> unplaced = place(activities).unplaced;
+    return unplaced.empty() ? std::nullopt : std::optional(*unplaced.begin());
+}
+
+std::vector<PrecedenceColumn> precedenceColumns(const Activities& activities) {
+    const std::vector<std::vector<int>> placed = place(activities).columns;
+    const std::vector<int> latest = latestColumns(activities, placed);
+    std::vector<PrecedenceColumn> columns;
+    double elapsed = 0;
+    for (const std::vector<int>& members : placed) {
+        PrecedenceColumn& column = columns.emplace_back();
+        for (const int i : members) {
+            column.elements.push_back({.activity = i, .latestColumn = latest[i], .time = activities[i].time});
+            column.duration += activities[i].time;
+        }
+        elapsed += column.duration;
+        column.cumulativeDuration = elapsed;
+    }
+    return columns;
+}
+
+Report lineBalancingReport(std::string_view title, std::string_view count, const Activities& activities,
+                           Medium medium) {
+    Report report;
+    if (medium == Medium::Paper) {
+        report.techniqueHeading("EQUILIBRADO DE LÍNEAS DE FABRICACIÓN Y MONTAJE");
+    } else {
+        report.blanks(4);
+    }
+    report.titleBlock(title, kRule).line("Número de actividades", jump, count).divider(kRule);
+    writeTable(report, precedenceColumns(activities));
+    return report;
+}
+
+}  // namespace tremio::layout

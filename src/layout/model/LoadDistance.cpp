@@ -1,0 +1,97 @@
+#include "layout/model/LoadDistance.h"
+
+#include <array>
+
+#include "core/NumberSyntax.h"
+#include "core/NumberText.h"
+#include "core/Numeric.h"
+#include "layout/model/ReportColumn.h"
+
+namespace tremio::layout {
+namespace {
+
+constexpr int kRule = 74;
+constexpr int kPaperRule = 65;
+
+class DistanceTable {
+public:
+    explicit DistanceTable(const std::vector<DistanceRow>& rows) {
+        for (const auto& [from, to, distance] : rows) {
+            cells_.at(indexOf(from)).at(indexOf(to)) = distance;
+            cells_.at(indexOf(to)).at(indexOf(from)) = distance;
+        }
+    }
+
+    double between(double from, double to) const { return cells_.at(indexOf(from)).at(indexOf(to)); }
+
+private:
+    static std::size_t indexOf(double department) { return static_cast<std::size_t>(roundHalfEven(department)); }
+
+    std::array<std::array<double, kLastDepartment + 1>, kLastDepartment + 1> cells_{};
+};
+
+std::string sequenceText(const Product& product) {
+    std::string text = product.sequence.front();
+    for (std::size_t i = 1; i < product.sequence.size(); ++i) {
+        if (isNumber(product.sequence[i])) text += '-' + product.sequence[i];
+    }
+    return text;
+}
+
+void writeSequences(Report& report, const std::vector<Product>& products) {
+    ReportColumn sequences(2);
+    for (const Product& product : products) sequences.fit(sequenceText(product));
+
+    report.line(jumps(2), "SECUENCIA", sequences.afterHeading(), "PRODUCCIÓN").line("  ");
+    for (int i = 0; i < std::ssize(products); ++i) {
+        report.line("Producto", cellText(i + 1), jumps(2));
+        sequences.write(report, sequenceText(products[i]));
+        report.extend(products[i].production);
+    }
+}
+
+void writeDistances(Report& report, const LoadDistanceSolution& solution) {
+    const ReportColumn distances(2);  // No number's text is wider.
+    report.line(jumps(2), "DISTANCIA POR UNIDAD", distances.afterHeading(2), "DISTANCIA POR PRODUCCIÓN").line("  ");
+    for (int i = 0; i < std::ssize(solution.perUnit); ++i) {
+        report.line("Producto", numberItem(i + 1), jumps(2));
+        distances.write(report, numberText(solution.perUnit[i]));
+        report.extend(numberText(solution.perProduction[i]));
+    }
+    report.line("  ").line("Distancia Total:", numberItem(solution.total));
+}
+
+}  // namespace
+
+LoadDistanceSolution solve(const LoadDistanceProblem& problem) {
+    const DistanceTable table(problem.distances);
+    LoadDistanceSolution solution;
+    for (const auto& [sequence, production] : problem.products) {
+        double& perUnit = solution.perUnit.emplace_back();
+        double& perProduction = solution.perProduction.emplace_back();
+        for (std::size_t i = 1; i < sequence.size(); ++i) {
+            const double from = parseNumber(sequence[i - 1]).value_or(0);
+            const double to = parseNumber(sequence[i]).value_or(0);
+            if (from == 0 || to == 0) continue;
+            perUnit += table.between(from, to);
+            perProduction += table.between(from, to) * leadingNumber(production);
+        }
+        solution.total += perProduction;
+    }
+    return solution;
+}
+
+Report loadDistanceReport(std::string_view title, const LoadDistanceProblem& problem, Medium medium) {
+    Report report;
+    if (medium == Medium::Paper) {
+        report.techniqueHeading("ANÁLISIS CARGA-DISTANCIA").titleBlock(title, kPaperRule);
+    } else {
+        report.blanks(4).titleBlock(title, kRule);
+    }
+    writeSequences(report, problem.products);
+    report.divider(kRule);
+    writeDistances(report, solve(problem));
+    return report;
+}
+
+}  // namespace tremio::layout
