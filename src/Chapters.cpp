@@ -5,6 +5,7 @@
 #include "location/Chapter.h"
 #include "decision/Chapter.h"
 #include "games/Chapter.h"
+#include "layout/Chapter.h"
 #include "quality/Chapter.h"
 #include "queueing/Chapter.h"
 #include "selection/Chapter.h"
@@ -22,6 +23,7 @@ void registerChapters(Navigator& navigator) {
     productivity::registerWindows(navigator);
     selection::registerWindows(navigator);
     quality::registerWindows(navigator);
+    layout::registerWindows(navigator);
 }
 
 }  // namespace tremio

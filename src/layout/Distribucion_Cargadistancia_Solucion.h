@@ -1,0 +1,23 @@
+#pragma once
+
+#include "layout/Distribucion_CargaDistancia.h"
+#include "shell/ReportWindow.h"
+
+namespace tremio::layout {
+
+class Distribucion_Cargadistancia_Solucion : public ReportWindow {
+public:
+    static constexpr char kName[] = "Distribucion_Cargadistancia_Solucion";
+
+    explicit Distribucion_Cargadistancia_Solucion(Navigator& navigator);
+
+private:
+    void Form_Activate() override { reportArea->write(reportFor(Medium::Screen)); }
+    Report printout() const override { return reportFor(Medium::Paper); }
+
+    Report reportFor(Medium medium) const;
+
+    const Distribucion_CargaDistancia& data_;
+};
+
+}  // namespace tremio::layout

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "layout/Distribucion_Equlibrado.h"
+#include "shell/ReportWindow.h"
+
+namespace tremio::layout {
+
+class Distribucion_Equilibrado_Solucion : public ReportWindow {
+public:
+    static constexpr char kName[] = "Distribucion_Equilibrado_Solucion";
+
+    explicit Distribucion_Equilibrado_Solucion(Navigator& navigator);
+
+private:
+    void Form_Activate() override { reportArea->write(reportFor(Medium::Screen)); }
+    Report printout() const override { return reportFor(Medium::Paper); }
+
+    Report reportFor(Medium medium) const;
+
+    const Distribucion_Equlibrado& data_;
+};
+
+}  // namespace tremio::layout

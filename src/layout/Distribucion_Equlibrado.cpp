@@ -1,0 +1,146 @@
+#include "layout/Distribucion_Equlibrado.h"
+
+#include "core/Numeric.h"
+#include "layout/Distribucion_Equilibrado_Solucion.h"
+
+namespace tremio::layout {
+namespace {
+
+constexpr int kFirstCount = 7;
+constexpr char kWrongActivity[] = "El numero de actividades no es correcto";
+
+}  // namespace
+
+Distribucion_Equlibrado::Distribucion_Equlibrado(Navigator& navigator)
+    : FacilityWindow(navigator, {.name = kName,
+                                 .caption = "Equilibrado de Líneas de Fabricación o Montaje",
+                                 .heading = {"Label1", "Equilibrado de Líneas de Fabricación o Montaje"},
+                                 .description = {"Label2",
+                                                 "El equilibrado de líneas de fabricación y montaje es una técnica "
+                                                 "para las distribuciones por productos. Consiste en realizar el "
+                                                 "diseño de los puestos de trabajo en instalaciones que siguen este "
+                                                 "tipo de distribución, de forma que el tiempo de permanencia del "
+                                                 "producto en cada uno de los puestos de trabajo sea el mismo para "
+                                                 "todos ellos."},
+                                 .back = {"Image5", "DistribucionFisica"}}) {
+    for (Label* heading : LbltiemposOperacion) {
+        heading->setWordWrap(true);
+        heading->setFixedSize(kHeadingSize);
+    }
+    setBody({
+        card(row({titleField("Label6"), field(new Label(this, "Label3", "Actividades"), NumActividades),
+                  field(RediseñarTabla)})),
+        tableCard(row({aligned(arrangeBlock(0), Qt::AlignTop), aligned(arrangeBlock(1), Qt::AlignTop)}, 2 * kSpacing)),
+    });
+
+    std::vector<Stops> order = {NumActividades, RediseñarTabla};
+    for (int i = 0; i < kMostActivities; ++i) order.insert(order.end(), {predecessorCells(i), TiempoOperacion[i]});
+    order.emplace_back(Título);
+    setKeyboardOrder(order);
+}
+
+TextBoxes Distribucion_Equlibrado::predecessorCells(int activity) const {
+    const int offset = activity / kBlockRows * kPredecessors;
+    const auto first = C[activity % kBlockRows].begin() + offset;
+    return {first, first + kPredecessors};
+}
+
+Grid* Distribucion_Equlibrado::arrangeBlock(int block) const {
+    auto* table = new Grid;
+    table->place(LblActividadesAnteriores[block], 0, 1, 1, kPredecessors);
+    table->place(LbltiemposOperacion[block], 0, kPredecessors + 1);
+    for (int line = 1; line <= kBlockRows; ++line) {
+        const int activity = block * kBlockRows + line - 1;
+        int place = 0;
+        table->place(LblActividades[activity], line, place++);
+        for (TextBox* cell : predecessorCells(activity)) table->place(cell, line, place++);
+        table->place(TiempoOperacion[activity], line, place);
+    }
+    return table;
+}
+
+Activities Distribucion_Equlibrado::activities() const {
+    Activities activities(countIn(NumActividades));
+    for (int i = 0; i < std::ssize(activities); ++i) {
+        activities[i].time = TiempoOperacion[i]->number();
+        for (const TextBox* cell : predecessorCells(i)) {
+            if (cell->holdsNumber()) activities[i].predecessors.push_back(cell->number());
+        }
+    }
+    return activities;
+}
+
+void Distribucion_Equlibrado::Form_Load() {
+    nuevo_Click();
+}
+
+void Distribucion_Equlibrado::nuevo_Click() {
+    for (const TextBoxes& cells : C) clearAll(cells);
+    clearAll(TiempoOperacion);
+    NumActividades->choose(kFirstCount - 1);
+    showActivities(kFirstCount);
+}
+
+void Distribucion_Equlibrado::RediseñarTabla_Click() {
+    if (!accept(countCheck())) return;
+    showActivities(countIn(NumActividades));
+    C.front().front()->setFocus();
+}
+
+void Distribucion_Equlibrado::showActivities(int count) {
+    const int blocks = count > kBlockRows ? 2 : 1;
+    showFirst(LblActividadesAnteriores, blocks);
+    showFirst(LbltiemposOperacion, blocks);
+    showFirst(LblActividades, count);
+    for (int i = 0; i < kMostActivities; ++i) showFirst(predecessorCells(i), i < count ? kPredecessors : 0);
+    showFirst(TiempoOperacion, count);
+}
+
+Checks Distribucion_Equlibrado::countCheck() const {
+    return Checks().require(countIn(NumActividades) > 0, kWrongActivity, NumActividades);
+}
+
+Checks Distribucion_Equlibrado::checks() const {
+    Checks checks = countCheck();
+    const int count = countIn(NumActividades);
+    // The list and the table disagree until the table is laid out again: a cell counts if either has it.
+    const auto isExamined = [count](const TextBox* cell, int activity) { return isShown(cell) || activity < count; };
+    for (int index = 0; index < kBlocks * kPredecessors; ++index) {
+        for (int line = 0; line < kBlockRows; ++line) {
+            TextBox* const cell = C[line][index];
+            if (!isExamined(cell, index / kPredecessors * kBlockRows + line) || !cell->holdsNumber()) continue;
+            checks.require(within(cell->number(), 0, count), kWrongActivity, cell);
+        }
+    }
+    for (int i = 0; i < kMostActivities; ++i) {
+        TextBox* const cell = TiempoOperacion[i];
+        if (!isExamined(cell, i)) continue;
+        checks.require(cell->holdsNumber(), "Debe introducir los tiempos de operacion", cell);
+        checks.require(
+            within(cell->number(), 0, kLargestAmount),
+            "el valor de los tiempos de operacion no es correcto, debe introducir un valor comprendido entre 0 y 999999999",
+            cell);
+    }
+    const std::optional<int> stuck = firstUnplaceable(activities());
+    return checks.require(!stuck, "Las relaciones de precedencia forman un ciclo",
+                          predecessorCells(stuck.value_or(0)).front());
+}
+
+void Distribucion_Equlibrado::Resolver_Click() {
+    if (accept(checks())) goTo(Distribucion_Equilibrado_Solucion::kName);
+}
+
+void Distribucion_Equlibrado::describeFile(FileFields& file) {
+    file.text(Título).position(NumActividades);
+    for (int block = 0; block < kBlocks; ++block) {
+        file.shown(LblActividadesAnteriores[block]).shown(LbltiemposOperacion[block]);
+    }
+    for (int index = 0; index < kBlocks * kPredecessors; ++index) {
+        for (const TextBoxes& line : C) file.text(line[index]).shown(line[index]);
+    }
+    for (int i = 0; i < kMostActivities; ++i) {
+        file.text(TiempoOperacion[i]).shown(TiempoOperacion[i]).shown(LblActividades[i]);
+    }
+}
+
+}  // namespace tremio::layout
