@@ -7,6 +7,7 @@
 #include "games/Chapter.h"
 #include "layout/Chapter.h"
 #include "quality/Chapter.h"
+#include "mrp/Chapter.h"
 #include "queueing/Chapter.h"
 #include "selection/Chapter.h"
 #include "shell/Menus.h"
@@ -24,6 +25,7 @@ void registerChapters(Navigator& navigator) {
     selection::registerWindows(navigator);
     quality::registerWindows(navigator);
     layout::registerWindows(navigator);
+    mrp::registerWindows(navigator);
 }
 
 }  // namespace tremio

@@ -1,0 +1,188 @@
+#include <QScrollBar>
+
+#include "support/WindowTest.h"
+
+namespace tremio {
+namespace {
+
+class GI_MRPTest : public WindowTest {
+protected:
+    GI_MRPTest() { open("GI_MRP"); }
+
+    static std::string element(const std::string& array, int index) {
+        return array + '(' + std::to_string(index) + ')';
+    }
+
+    /// The texts of the shown elements of an array, with a blank after each.
+    std::string shownTexts(const std::string& array, int size = 9) const {
+        std::string texts;
+        for (int i = 0; i < size; ++i) texts += shown(element(array, i)) ? text(element(array, i)) + ' ' : "";
+        return texts;
+    }
+
+    /// Ten items over nine weeks, each item two units of the one before.
+    void typeLargestProblem() {
+        fill({{"NArt", "10"}, {"NSem", "9"}});
+        click("Rediseñar");
+        for (int item = 0; item < 10; ++item) {
+            for (const char* array : {"NEle1", "ID", "Stock", "Sc", "TS"}) type(element(array, item), "0");
+            fill({{element("NEle", item), "2"}, {element("D1", item), "-"}, {element("TamañoLote", item), "L"}});
+            if (item > 0) type(element("D", item), std::string(1, "XABCDEFGH"[item - 1]));
+        }
+        fillArray("UniPA", {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    }
+};
+
+TEST_F(GI_MRPTest, SolvesItsExampleAboveTheDataWindow) {
+    EXPECT_EQ(load(example()), "");
+    EXPECT_EQ(save(), example());
+    EXPECT_EQ(click("Resolver"), "");
+    EXPECT_THAT(visibleWindows(), ElementsAre("GI_MRP", "GI_MRP_Solucion1"));
+    EXPECT_EQ(shownTexts("ArtS", 10), "X A B C ");
+    EXPECT_EQ(shownTexts("RPX"), "0 15 0 0 0 0 0 0 ");
+    EXPECT_EQ(shownTexts("IDX"), "80 75 45 20 0 0 0 0 ");
+    EXPECT_EQ(shownTexts("NNX"), "0 0 0 40 40 80 50 70 ");
+    EXPECT_EQ(shownTexts("LPA"), "0 0 0 100 100 0 0 0 ");
+    EXPECT_EQ(shownTexts("LPB"), "0 0 0 250 250 0 0 0 ");
+    EXPECT_EQ(shownTexts("NBC"), "0 0 0 1100 1100 0 0 0 ");
+    EXPECT_EQ(shownTexts("LPC"), "0 0 0 1000 0 0 0 0 ");
+    EXPECT_FALSE(shown("VScroll1"));
+}
+
+TEST_F(GI_MRPTest, TheRecordRepeatsTypedTextsAndChangesOnlyWithResolver) {
+    typeLargestProblem();
+    click("Resolver");
+    EXPECT_EQ(text("LPI(8)"), "4608");
+    control<QScrollBar>("VScroll1").setValue(100);
+
+    switchTo("GI_MRP");
+    fill({{"NArt", "2"}, {"NSem", "3"}, {"ID(0)", "+.5"}, {"Stock(0)", "0.0"}, {"TS(1)", "1e300"}});
+    fill({{"TamañoLote(0)", "2.0"}, {"UniPA(0)", "01"}, {"UniPA(2)", "9"}, {"UnidX(1)", "1 caja"}});
+    switchTo("GI_MRP_Solucion1");
+    EXPECT_TRUE(shown("LPI(8)"));
+
+    switchTo("GI_MRP");
+    EXPECT_EQ(click("Resolver"), "");
+    EXPECT_EQ(shownTexts("Stock", 10) + shownTexts("StockSeg", 10) + shownTexts("TSS", 10), "+.5 0 0.0 0 0 1e300 ");
+    EXPECT_EQ(shownTexts("Semana"), "1 2 3 ");
+    EXPECT_EQ(shownTexts("NBX"), "01 2 9 ");
+    EXPECT_EQ(shownTexts("RPX"), "0 1 caja 0 ");
+    EXPECT_EQ(shownTexts("IDX"), "0.5 2.5 0.5 ");
+    EXPECT_EQ(shownTexts("LPX"), "2.0 0 10 ");
+    EXPECT_EQ(shownTexts("LPA"), "0 0 0 ");
+    EXPECT_EQ(shownTexts("NBB"), "");
+    EXPECT_FALSE(shown("VScroll1"));
+}
+
+TEST_F(GI_MRPTest, PrintsTheWholeGridOnOneSheetAndLeavesTheWindowAlone) {
+    typeLargestProblem();
+    type("ID(9)", "123456789012345");
+    click("Resolver");
+    type("NBX(0)", "nota");
+    control<QScrollBar>("VScroll1").setValue(400);
+    const QImage before = window().grab().toImage();
+    const std::string sheet = print();
+    EXPECT_EQ(std::ranges::count(sheet, '\f'), 1);
+    EXPECT_THAT(squeezed(sheet),
+                AllOf(HasSubstr("MRP Artículo Stock S.S. T.S. Semanas 1 2 3 4 5 6 7 8 9 Necesidades Brutas nota 2 3"),
+                      HasSubstr("I 123456789012345 0 0 Inventario Disp. 123456789012345 123456789011833"),
+                      Not(HasSubstr("Imprimir"))));
+    EXPECT_TRUE(window().grab().toImage() == before);
+    EXPECT_EQ(control("Semana(8)").geometry().right(), control("LPI(8)").geometry().right());
+}
+
+TEST_F(GI_MRPTest, TheFirstFailingCheckSpeaks) {
+    const std::string cycle = "Un artículo no puede depender de otro que ya dependa del primero";
+    const std::string boxes = "Las casillas correspondientes ";
+    const std::string parent =
+        boxes + "a las dependencias deberán contener la letra del artículo en cuestión o en su defecto ";
+    const std::string numeric = " deben contener un valor numérico";
+    const std::string leadTime = "El tiempo de suministro debe ser un número entero mayor o igual que cero";
+    // Most cases also hold the fault of the check that follows.
+    // clang-format off
+    const std::pair<Entries, std::string> cases[] = {
+        {{{"NArt", "04"}, {"NSem", "10"}}, "El número de artículos debe estar comprendido entre 2 y 10"},
+        {{{"NSem", "10"}, {"D1(1)", "C"}}, "El número de semanas debe estar comprendido entre 2 y 9"},
+        {{{"NArt", "2"}, {"D1(2)", "C"}, {"D(1)", ""}}, cycle},
+        {{{"D1(3)", "A"}, {"D(1)", ""}}, "Un artículo no puede depender de otro articulo dos veces al mismo tiempo"},
+        {{{"D1(3)", ""}, {"D(0)", "1"}}, parent},
+        {{{"D(0)", "1"}, {"NEle(1)", ""}}, boxes + "a las dependencias no podrán contener un valor numérico "},
+        {{{"NEle1(2)", ""}, {"ID(0)", ""}}, boxes + "al número de elementos de los artículos" + numeric},
+        {{{"ID(3)", "1,5"}, {"Stock(0)", ""}}, boxes + "al inventario disponible" + numeric},
+        {{{"Stock(3)", "x"}, {"Sc(0)", ""}}, boxes + "al stock de seguridad" + numeric},
+        {{{"Sc(3)", ""}, {"TS(0)", ""}}, boxes + "al stock comprometido" + numeric},
+        {{{"TS(3)", ""}, {"UniPA(0)", ""}}, boxes + "al tiempo de suministro" + numeric},
+        {{{"UniPA(7)", ""}, {"TamañoLote(0)", ""}}, boxes + "al plan maestro de la producción" + numeric},
+        {{{"TamañoLote(3)", "l"}, {"TS(0)", "-1"}}, "El tamaño de lote debe ser un valor numérico o la letra L si el pedido es lote a lote"},
+        {{{"TS(3)", "-1"}, {"D(3)", "a"}}, leadTime},
+        {{{"TS(0)", "1.5"}}, leadTime},
+        {{{"D(3)", "a"}}, parent},
+        {{{"D(1)", "B"}}, parent},
+        {{{"D1(1)", "X"}}, parent},
+        {{{"D1(3)", "D"}}, parent},
+        {{{"D1(1)", "C"}, {"D(2)", "A"}, {"D(3)", "B"}, {"D1(3)", "-"}}, cycle},
+        {{{"UniPA(7)", "1e308"}}, kResultOutOfRange},
+    };
+    // clang-format on
+    for (const auto& [entries, message] : cases) {
+        load(example());
+        fill(entries);
+        EXPECT_EQ(click("Resolver"), message) << entries.front().first;
+        ASSERT_THAT(visibleWindows(), ElementsAre("GI_MRP"));
+        EXPECT_EQ(focus(), entries.back().first);
+    }
+}
+
+TEST_F(GI_MRPTest, RedrawingHidesLinesAndKeepsTheirTexts) {
+    struct Case {
+        const char* items;
+        const char* weeks;
+        const char* letters;
+        const char* weekNumbers;
+    };
+    type("ID(1)", "7");
+    for (const Case& counts :
+         {Case{"11", "3", "", ""}, Case{"2", "abc", "X A ", ""}, Case{"4", "3.9", "X A B C ", "1 2 3 "},
+          Case{"3", "1e99", "X A B ", "1 2 3 4 5 6 7 8 9 10 "}}) {
+        fill({{"NArt", counts.items}, {"NSem", counts.weeks}});
+        EXPECT_EQ(click("Rediseñar"), "");
+        EXPECT_EQ(shownTexts("Art", 10), counts.letters);
+        EXPECT_EQ(shownTexts("SemPA", 10), counts.weekNumbers);
+        EXPECT_EQ(shownTexts("SemRPX", 10), counts.weekNumbers);
+    }
+    EXPECT_EQ(text("ID(1)"), "7");
+
+    click("Mostrar");
+    EXPECT_FALSE(shown("FrmArticulo(0)"));
+    pick("NoArticulo", "ArticuloD");
+    click("Mostrar");
+    EXPECT_TRUE(shown("UnidD(9)"));
+    load(example());
+    EXPECT_EQ(text("NoArticulo"), "ArticuloX");
+    EXPECT_TRUE(shown("FrmArticulo(4)"));
+}
+
+TEST_F(GI_MRPTest, TheFileKeepsThePresetsAndNuevoRestoresThem) {
+    const std::string first = save();
+    const std::vector<std::string> lines = linesOf(first);
+    ASSERT_EQ(lines.size(), 524U);
+    EXPECT_THAT(std::vector(lines.begin(), lines.begin() + 4), ElementsAre("\"Problema1\"", "0", "0", "-1"));
+    EXPECT_THAT(std::vector(lines.begin() + 16, lines.begin() + 24),
+                ElementsAre("0", "#TRUE#", "\"1\"", "#TRUE#", "0", "#TRUE#", "\"1\"", "#TRUE#"));
+
+    load(example());
+    click("nuevo");
+    EXPECT_EQ(save(), withLine(first, 1, linesOf(example()).front()));
+
+    std::string unchosen = first;
+    for (const int line : {2, 3, 17, 21}) unchosen = withLine(unchosen, line, "-1");
+    load(example());
+    EXPECT_EQ(load(unchosen), "");
+    EXPECT_EQ(save(), first);
+
+    EXPECT_EQ(load(withLine(example(), 69, "1")), kCouldNotOpen);  // A's only first parent is X.
+    EXPECT_EQ(save(), first);
+}
+
+}  // namespace
+}  // namespace tremio
