@@ -88,7 +88,20 @@ TEST_F(GI_MRPTest, PrintsTheWholeGridOnOneSheetAndLeavesTheWindowAlone) {
                       HasSubstr("I 123456789012345 0 0 Inventario Disp. 123456789012345 123456789011833"),
                       Not(HasSubstr("Imprimir"))));
     EXPECT_TRUE(window().grab().toImage() == before);
-    EXPECT_EQ(control("Semana(8)").geometry().right(), control("LPI(8)").geometry().right());
+}
+
+TEST_F(GI_MRPTest, TheWeeksStayOverTheirColumnsWhileTheGridScrolls) {
+    typeLargestProblem();
+    type("ID(9)", "123456789012345");
+    click("Resolver");
+    const auto corner = [this](const char* name) { return control(name).mapTo(&window(), QPoint()); };
+    const QPoint before = corner("Semana(8)");
+    press(Qt::Key_PageDown);
+    press(Qt::Key_Right);
+    EXPECT_LT(corner("NBX(8)").y(), before.y());
+    EXPECT_EQ(corner("Semana(8)").y(), before.y());
+    EXPECT_LT(corner("Semana(8)").x(), before.x());
+    EXPECT_EQ(corner("Semana(8)").x(), corner("LPI(8)").x());
 }
 
 TEST_F(GI_MRPTest, TheFirstFailingCheckSpeaks) {
