@@ -7,6 +7,7 @@
 #include "games/Chapter.h"
 #include "layout/Chapter.h"
 #include "quality/Chapter.h"
+#include "electre/Chapter.h"
 #include "mrp/Chapter.h"
 #include "queueing/Chapter.h"
 #include "selection/Chapter.h"
@@ -19,6 +20,7 @@ void registerChapters(Navigator& navigator) {
     location::registerWindows(navigator);
     games::registerWindows(navigator);
     decision::registerWindows(navigator);
+    electre::registerWindows(navigator);
     queueing::registerWindows(navigator);
     inventory::registerWindows(navigator);
     productivity::registerWindows(navigator);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/Navigator.h"
+
+namespace tremio::electre {
+
+void registerWindows(Navigator& navigator);
+
+}  // namespace tremio::electre

@@ -1,0 +1,17 @@
+#include "electre/DecisionElectra2_solucion.h"
+
+namespace tremio::electre {
+
+DecisionElectra2_solucion::DecisionElectra2_solucion(Navigator& navigator)
+    : ReportWindow(navigator, {.name = kName,
+                               .caption = "Solución",
+                               .heading = {"Label1", "Electra 2"},
+                               .back = {"volver", DecisionElectra2::kName}}),
+      data_(navigator.window<DecisionElectra2>()) {}
+
+void DecisionElectra2_solucion::Form_Activate() {
+    printout_ = rankingReport(data_.typedData(), rankings(gradedOutranking(data_.table(), data_.limits())));
+    reportArea->write(printout_);
+}
+
+}  // namespace tremio::electre

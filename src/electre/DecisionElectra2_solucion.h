@@ -1,0 +1,22 @@
+#pragma once
+
+#include "electre/DecisionElectra2.h"
+#include "shell/ReportWindow.h"
+
+namespace tremio::electre {
+
+class DecisionElectra2_solucion : public ReportWindow {
+public:
+    static constexpr char kName[] = "DecisionElectra2_solucion";
+
+    explicit DecisionElectra2_solucion(Navigator& navigator);
+
+private:
+    void Form_Activate() override;
+    Report printout() const override { return printout_; }
+
+    const DecisionElectra2& data_;
+    Report printout_;
+};
+
+}  // namespace tremio::electre

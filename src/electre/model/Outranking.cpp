@@ -1,0 +1,99 @@
+#include "electre/model/Outranking.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numeric>
+
+namespace tremio::electre {
+namespace {
+
+constexpr double kSlack = 1e-12;
+
+/// The tests of the claim that alternative a outranks alternative b.
+class Claim {
+public:
+    Claim(const DecisionTable& table, std::size_t a, std::size_t b)
+        : weights_(table.weights), a_(table.evaluations[a]), b_(table.evaluations[b]) {}
+
+    bool concordant(double limit) const {
+        const double total = std::accumulate(weights_.begin(), weights_.end(), 0.0);
+        return weightWhere(std::greater_equal()) / total >= limit - kSlack;
+    }
+
+    /// Whether b leads by more than `limit` on some criterion.
+    bool vetoed(double limit) const {
+        for (std::size_t j = 0; j < weights_.size(); ++j) {
+            if (b_[j] - a_[j] > limit + kSlack * (std::abs(a_[j]) + std::abs(b_[j]))) return true;
+        }
+        return false;
+    }
+
+    bool outweighs() const {
+        const double against = weightWhere(std::less());
+        return against == 0 || weightWhere(std::greater()) / against >= 1 - kSlack;
+    }
+
+private:
+    template <typename Compare>
+    double weightWhere(Compare compare) const {
+        double sum = 0;
+        for (std::size_t j = 0; j < weights_.size(); ++j) {
+            if (compare(a_[j], b_[j])) sum += weights_[j];
+        }
+        return sum;
+    }
+
+    const std::vector<double>& weights_;
+    const std::vector<double>& a_;
+    const std::vector<double>& b_;
+};
+
+template <typename Condition>
+Relation relationWhere(const DecisionTable& table, Condition holds) {
+    const std::size_t count = table.evaluations.size();
+    Relation relation(count, std::vector<bool>(count));
+    for (std::size_t a = 0; a < count; ++a) {
+        for (std::size_t b = 0; b < count; ++b) relation[a][b] = a != b && holds(Claim(table, a, b));
+    }
+    return relation;
+}
+
+}  // namespace
+
+bool cancelOut(const std::vector<double>& weights) {
+    double sum = 0;
+    double magnitude = 0;
+    for (const double weight : weights) {
+        sum += weight;
+        magnitude += std::abs(weight);
+    }
+    return std::abs(sum) <= kSlack * magnitude;
+}
+
+Relation outranking(const DecisionTable& table, const ChoiceLimits& limits) {
+    return relationWhere(table, [&](const Claim& claim) {
+        return claim.concordant(limits.concordance) && !claim.vetoed(limits.discordance * limits.scale);
+    });
+}
+
+std::vector<int> kernel(const Relation& relation) {
+    std::vector<int> members;
+    for (int b = 0; b < std::ssize(relation); ++b) {
+        if (std::ranges::none_of(relation, [b](const std::vector<bool>& row) { return row[b]; })) members.push_back(b);
+    }
+    return members;
+}
+
+GradedOutranking gradedOutranking(const DecisionTable& table, const RankingLimits& limits) {
+    const auto passes = [](const Claim& claim, double concordance, double discordance) {
+        return claim.concordant(concordance) && !claim.vetoed(discordance) && claim.outweighs();
+    };
+    const auto strong = [&](const Claim& claim) {
+        return passes(claim, limits.c1, limits.d2) || passes(claim, limits.c2, limits.d1);
+    };
+    const auto weak = [&](const Claim& claim) { return !strong(claim) && passes(claim, limits.c3, limits.d2); };
+    return {relationWhere(table, strong), relationWhere(table, weak)};
+}
+
+}  // namespace tremio::electre
