@@ -5,6 +5,9 @@
 
 namespace tremio {
 
+/// The largest amount that most fields accept.
+inline constexpr int kLargestAmount = 999'999'999;
+
 /// Rounds to single precision, in which most results are kept and shown. A value beyond its range becomes infinite.
 constexpr float single(double value) {
     return static_cast<float>(value);

@@ -6,8 +6,19 @@
 
 namespace tremio {
 
+Report Report::unindented() {
+    Report report;
+    report.indent_ = jumps(0);
+    return report;
+}
+
 Report& Report::blanks(int count, std::string_view filler) {
     for (int i = 0; i < count; ++i) line(filler);
+    return *this;
+}
+
+Report& Report::blanksAtMargin(int count, std::string_view filler) {
+    for (int i = 0; i < count; ++i) lineAtMargin(filler);
     return *this;
 }
 

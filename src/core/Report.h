@@ -9,6 +9,9 @@ namespace tremio {
 /// Where a report goes: most differ a little between the two.
 enum class Medium { Screen, Paper };
 
+/// The width of a print zone, in units of the font's size.
+inline constexpr double kPrintZoneEms = 6.4;
+
 /// Moves to the start of the next print zone, `count` times.
 struct Jumps {
     int count;
@@ -29,10 +32,13 @@ public:
         bool startsPage = false;
     };
 
-    /// A line that starts in the second print zone, as nearly all do.
+    /// Nearly every report starts its lines in the second print zone; this one starts them at the margin.
+    static Report unindented();
+
+    /// A line that starts where this report's lines do.
     template <typename... Items>
     Report& line(const Items&... items) {
-        return lineAtMargin(jump, items...);
+        return lineAtMargin(indent_, items...);
     }
 
     template <typename... Items>
@@ -50,6 +56,7 @@ public:
 
     /// `count` lines that hold only `filler`.
     Report& blanks(int count, std::string_view filler = " ");
+    Report& blanksAtMargin(int count, std::string_view filler);
 
     /// `length` underscores and two blanks.
     Report& rule(int length);
@@ -60,7 +67,7 @@ public:
     /// "Solución al problema:  " with the title, and a divider.
     Report& titleBlock(std::string_view title, int ruleLength);
 
-    /// The usual top of a printout: five blank lines, the heading in the third print zone, four blank lines.
+    /// The usual top of a printout: five blank lines, the heading one zone further in, four blank lines.
     Report& techniqueHeading(std::string_view heading);
 
     /// On paper, the next line starts a page.
@@ -77,6 +84,7 @@ private:
     void add(Jumps jumps);
 
     std::vector<Line> lines_;
+    Jumps indent_ = jump;
     bool pagePending_ = false;
 };
 

@@ -9,7 +9,7 @@ namespace tremio {
 namespace {
 
 // Widths in the report font, in 2048ths of an em.
-constexpr double kZoneWidth = 6.4 * 2048;
+constexpr double kZoneWidth = kPrintZoneEms * 2048;
 constexpr int kUsualWidth = 1139;  // The digits and most small letters.
 
 struct WidthGroup {
@@ -66,7 +66,7 @@ void writeTable(Report& report, const TableRows& rows, std::vector<int> leastZon
         for (std::size_t i = 0; i < row.size(); ++i) zones[i] = std::max(zones[i], measured(row[i]).zonesFilled + 1);
     }
     for (const auto& row : rows) {
-        report.lineAtMargin();
+        report.line();
         for (std::size_t i = 0; i + 1 < row.size(); ++i) {
             const Cell cell = measured(row[i]);
             report.extend(cell.text, jumps(zones[i] - cell.zonesFilled));

@@ -1,8 +1,9 @@
 #include "decision/model/DecisionTable.h"
 
+#include "core/Sum.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace tremio::decision {
 namespace {
@@ -24,7 +25,7 @@ double roundingMargin(const DecisionTable& table) {
 std::vector<double> weightedSums(const DecisionTable& table, const std::vector<double>& weights, double margin) {
     std::vector<double> sums;
     for (const std::vector<double>& results : table) {
-        const double sum = std::inner_product(results.begin(), results.end(), weights.begin(), 0.0);
+        const double sum = weightedSum(weights, results).total();
         sums.push_back(std::abs(sum) <= margin ? 0 : sum);
     }
     return sums;

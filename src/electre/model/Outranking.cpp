@@ -1,9 +1,10 @@
 #include "electre/model/Outranking.h"
 
+#include "core/Sum.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <numeric>
 
 namespace tremio::electre {
 namespace {
@@ -17,8 +18,7 @@ public:
         : weights_(table.weights), a_(table.evaluations[a]), b_(table.evaluations[b]) {}
 
     bool concordant(double limit) const {
-        const double total = std::accumulate(weights_.begin(), weights_.end(), 0.0);
-        return weightWhere(std::greater_equal()) / total >= limit - kSlack;
+        return weightWhere(std::greater_equal()) / sumOf(weights_).total() >= limit - kSlack;
     }
 
     /// Whether b leads by more than `limit` on some criterion.
@@ -60,16 +60,6 @@ Relation relationWhere(const DecisionTable& table, Condition holds) {
 }
 
 }  // namespace
-
-bool cancelOut(const std::vector<double>& weights) {
-    double sum = 0;
-    double magnitude = 0;
-    for (const double weight : weights) {
-        sum += weight;
-        magnitude += std::abs(weight);
-    }
-    return std::abs(sum) <= kSlack * magnitude;
-}
 
 Relation outranking(const DecisionTable& table, const ChoiceLimits& limits) {
     return relationWhere(table, [&](const Claim& claim) {

@@ -2,20 +2,19 @@
 
 #include <vector>
 
+#include "core/Matrix.h"
+
 // Every limit is inclusive, with a slack of 1e-12 so that decimals exactly on it pass: in double, .7 + .1 < .8.
 namespace tremio::electre {
 
 /// On every criterion a higher evaluation is better.
 struct DecisionTable {
-    std::vector<std::vector<double>> evaluations;  ///< A row for each alternative, a column for each criterion.
-    std::vector<double> weights;                   ///< Of any sign; they must not cancel out.
+    Matrix evaluations;           ///< A row for each alternative, a column for each criterion.
+    std::vector<double> weights;  ///< Of any sign; they must not cancel out.
 };
 
 /// Element [a][b] tells whether a outranks b. No alternative outranks itself.
 using Relation = std::vector<std::vector<bool>>;
-
-/// Whether the weights add up to 0, which leaves the concordance undefined.
-bool cancelOut(const std::vector<double>& weights);
 
 /// ELECTRE I.
 struct ChoiceLimits {

@@ -1,9 +1,9 @@
 #include "games/model/SmallGame.h"
 
 #include <array>
-#include <numeric>
 
 #include "core/Numeric.h"
+#include "core/Sum.h"
 
 namespace tremio::games {
 namespace {
@@ -20,10 +20,6 @@ constexpr double kIndifference = 1e-6;
 
 int playersOf(const SmallGame& game) {
     return static_cast<int>(game.front().size());
-}
-
-double sumOf(const std::vector<double>& values) {
-    return std::accumulate(values.begin(), values.end(), 0.0);
 }
 
 /// What a player would lose by changing only his own decision.
@@ -54,14 +50,14 @@ std::vector<double> weightedPayoffs(const SmallGame& game, int player, int decis
 }
 
 double expectedPayoff(const SmallGame& game, int player, int decision, Mix others) {
-    return sumOf(weightedPayoffs(game, player, decision, others.first, others.second));
+    return sumOf(weightedPayoffs(game, player, decision, others.first, others.second)).total();
 }
 
 /// The expected payoff under the rounded probabilities. What that rounding leaves of a payoff of 0 is dropped, and so
 /// is any loss below .0001.
 float shownPayoff(const SmallGame& game, int player, int decision, double p) {
     const std::vector<double> exact = weightedPayoffs(game, player, decision, p, 1 - p);
-    if (std::abs(sumOf(exact)) <= kRounding * largestMagnitude({exact})) return 0;
+    if (std::abs(sumOf(exact).total()) <= kRounding * largestMagnitude({exact})) return 0;
     const float payoff = single(expectedPayoff(game, player, decision, mixOf(p)));
     return payoff > -0.0001F && payoff < 0 ? 0 : payoff;
 }
@@ -113,7 +109,7 @@ std::vector<int> pureEquilibria(const SmallGame& game) {
 
 bool isConstantSum(const SmallGame& game) {
     std::vector<double> sums(game.size());
-    std::ranges::transform(game, sums.begin(), sumOf);
+    std::ranges::transform(game, sums.begin(), [](const auto& payoffs) { return sumOf(payoffs).total(); });
     return std::ranges::max(sums) - std::ranges::min(sums) <= kRounding * largestMagnitude(game);
 }
 

@@ -8,10 +8,6 @@ namespace {
 
 constexpr int kRule = 74;
 
-void writeBlanksAtMargin(Report& report) {
-    for (int i = 0; i < 6; ++i) report.lineAtMargin("  ");
-}
-
 void writeDemandAndOrderCost(Report& report, const TypedOrder& typed) {
     report.line("Demanda anual:", jumps(3), typed.demand, " unidades");
     report.line("Coste de emisión por pedido:", jumps(2), typed.orderCost, " u.m.");
@@ -114,7 +110,7 @@ Report gradualReport(const TypedOrder& typed, const GradualPolicy& policy, Mediu
         report.blanks(5).line(" MODELO DE CANTIDAD ECONÓMICA DE PEDIDO CON SUMINISTRO GRADUAL").blanks(5);
         report.divider(kRule).titleBlock(typed.title, kRule);
     } else {
-        writeBlanksAtMargin(report);
+        report.blanksAtMargin(6, "  ");
         report.line("Solución al problema:  ", typed.title).rule(kRule).lineAtMargin("  ");
     }
     writeData(report, typed);
@@ -135,7 +131,7 @@ Report gradualReport(const TypedOrder& typed, const GradualPolicy& policy, Mediu
 Report shortageReport(const TypedOrder& typed, const ShortagePolicy& policy, Medium medium) {
     Report report;
     if (medium == Medium::Paper) report.blanks(5).line(" MODELO DE CANTIDAD ECONÓMICA DE PEDIDO CON RUPTURA");
-    writeBlanksAtMargin(report);
+    report.blanksAtMargin(6, "  ");
     report.titleBlock(typed.title, kRule);
     writeData(report, typed);
     report.divider(kRule);

@@ -6,7 +6,7 @@
 
 #include "core/NumberText.h"
 #include "core/Numeric.h"
-#include "layout/model/ReportColumn.h"
+#include "core/ReportTable.h"
 
 namespace tremio::layout {
 namespace {
@@ -57,33 +57,23 @@ std::vector<int> latestColumns(const Activities& activities, const std::vector<s
     return latest;
 }
 
-void writeTable(Report& report, const std::vector<PrecedenceColumn>& columns) {
-    ReportColumn times(1);
-    ReportColumn durations(1);
-    for (const PrecedenceColumn& column : columns) {
-        durations.fit(numberText(column.duration));
-        for (const Element& element : column.elements) times.fit(numberText(element.time));
-    }
-
-    report.line("COLUMNA", jump, "ELEMENTOS", jump, "        MÁXIMA", jumps(2), "DURACIÓN", times.afterHeading(),
-                "DURACIÓN", durations.afterHeading(), "DURACIÓN");
-    report.line(jumps(2), "        TRANSFERENCIA", jump, "ELEMENTO", times.afterHeading(), "COLUMNA",
-                durations.afterHeading(), "ACUMULADA");
-    report.line("  ");
+void writeColumns(Report& report, const std::vector<PrecedenceColumn>& columns) {
+    TableRows table = {{"COLUMNA", "ELEMENTOS", "        MÁXIMA", "DURACIÓN", "DURACIÓN", "DURACIÓN"},
+                       {"", "", "        TRANSFERENCIA", "ELEMENTO", "COLUMNA", "ACUMULADA"},
+                       {"  "}};
     for (int c = 0; c < std::ssize(columns); ++c) {
         const auto& [elements, duration, cumulativeDuration] = columns[c];
         for (const auto& [activity, latestColumn, time] : elements) {
             const std::string transfer = latestColumn == c ? "" : std::string(10, ' ') + kNumerals.at(latestColumn);
             if (activity == elements.front().activity) {
-                report.line(kNumerals.at(c), jump, numberText(activity + 1), jump, transfer, jumps(2));
-                times.write(report, numberText(time));
-                durations.write(report, numberText(duration));
-                report.extend(numberText(cumulativeDuration));
+                table.push_back({kNumerals.at(c), numberText(activity + 1), transfer, numberText(time),
+                                 numberText(duration), numberText(cumulativeDuration)});
             } else {
-                report.line(jump, numberItem(activity + 1), jump, transfer, jumps(2), numberText(time));
+                table.push_back({"", numberItem(activity + 1), transfer, numberText(time)});
             }
         }
     }
+    writeTable(report, table);
 }
 
 }  // namespace
@@ -119,7 +109,7 @@ Report lineBalancingReport(std::string_view title, std::string_view count, const
         report.blanks(4);
     }
     report.titleBlock(title, kRule).line("Número de actividades", jump, count).divider(kRule);
-    writeTable(report, precedenceColumns(activities));
+    writeColumns(report, precedenceColumns(activities));
     return report;
 }
 

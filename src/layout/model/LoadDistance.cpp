@@ -5,7 +5,7 @@
 #include "core/NumberSyntax.h"
 #include "core/NumberText.h"
 #include "core/Numeric.h"
-#include "layout/model/ReportColumn.h"
+#include "core/ReportTable.h"
 
 namespace tremio::layout {
 namespace {
@@ -39,25 +39,20 @@ std::string sequenceText(const Product& product) {
 }
 
 void writeSequences(Report& report, const std::vector<Product>& products) {
-    ReportColumn sequences(2);
-    for (const Product& product : products) sequences.fit(sequenceText(product));
-
-    report.line(jumps(2), "SECUENCIA", sequences.afterHeading(), "PRODUCCIÓN").line("  ");
+    TableRows table = {{"", "SECUENCIA", "PRODUCCIÓN"}, {"  "}};
     for (int i = 0; i < std::ssize(products); ++i) {
-        report.line("Producto", cellText(i + 1), jumps(2));
-        sequences.write(report, sequenceText(products[i]));
-        report.extend(products[i].production);
+        table.push_back({"Producto" + cellText(i + 1), sequenceText(products[i]), products[i].production});
     }
+    writeTable(report, table, {2, 2});
 }
 
 void writeDistances(Report& report, const LoadDistanceSolution& solution) {
-    const ReportColumn distances(2);  // No number's text is wider.
-    report.line(jumps(2), "DISTANCIA POR UNIDAD", distances.afterHeading(2), "DISTANCIA POR PRODUCCIÓN").line("  ");
+    TableRows table = {{"", "DISTANCIA POR UNIDAD", "DISTANCIA POR PRODUCCIÓN"}, {"  "}};
     for (int i = 0; i < std::ssize(solution.perUnit); ++i) {
-        report.line("Producto", numberItem(i + 1), jumps(2));
-        distances.write(report, numberText(solution.perUnit[i]));
-        report.extend(numberText(solution.perProduction[i]));
+        table.push_back(
+            {"Producto" + numberItem(i + 1), numberText(solution.perUnit[i]), numberText(solution.perProduction[i])});
     }
+    writeTable(report, table, {2, 2});
     report.line("  ").line("Distancia Total:", numberItem(solution.total));
 }
 

@@ -3,7 +3,6 @@
 #include "core/NumberText.h"
 #include "core/ReportTable.h"
 
-// The lines of these reports start at the margin, not in the second print zone.
 namespace tremio::location {
 namespace {
 
@@ -11,26 +10,14 @@ constexpr char kGravityHeading[] = "LOCALIZACIÓN POR CENTRO DE GRAVEDAD ";
 constexpr char kBlank[] = "  ";
 constexpr int kRule = 74;
 
-void writeBlanks(Report& report, int count, std::string_view filler) {
-    for (int i = 0; i < count; ++i) report.lineAtMargin(filler);
-}
-
-void writeDivider(Report& report, int rule = kRule) {
-    report.lineAtMargin(std::string(rule, '_'), "  ").lineAtMargin(kBlank);
-}
-
 Report head(std::string_view heading, std::string_view title, Medium medium, int rule = kRule) {
-    Report report;
+    Report report = Report::unindented();
     if (medium == Medium::Paper) {
-        writeBlanks(report, 5, " ");
-        report.line(heading);
-        writeBlanks(report, 4, " ");
+        report.techniqueHeading(heading);
     } else {
-        writeBlanks(report, 4, kBlank);
+        report.blanks(4, kBlank);
     }
-    report.lineAtMargin("Solución al problema:  ", title);
-    writeDivider(report, rule);
-    return report;
+    return report.titleBlock(title, rule);
 }
 
 }  // namespace
@@ -41,16 +28,16 @@ Report gravityReport(std::string_view title, const std::vector<TypedLocation>& l
     TableRows table = {{"Localización", "Coordenadas", " Cantidad"}};
     for (const auto& [name, quantity, x, y] : locations) table.push_back({name, '(' + x + ',' + y + ')', quantity});
     writeTable(report, table);
-    writeDivider(report);
-    report.lineAtMargin("La localización adecuada según este criterio contaría con las coordenadas:");
-    report.lineAtMargin(kBlank);
-    report.lineAtMargin("Coordenada X del Centro de Gravedad: ", numberItem(centre.x));
-    report.lineAtMargin("Coordenada Y del Centro de Gravedad: ", numberItem(centre.y));
+    report.divider(kRule);
+    report.line("La localización adecuada según este criterio contaría con las coordenadas:");
+    report.line(kBlank);
+    report.line("Coordenada X del Centro de Gravedad: ", numberItem(centre.x));
+    report.line("Coordenada Y del Centro de Gravedad: ", numberItem(centre.y));
     return report;
 }
 
 Report gravityRefusal(std::string_view title, std::string_view reason, Medium medium) {
-    return head(kGravityHeading, title, medium).lineAtMargin(reason);
+    return head(kGravityHeading, title, medium).line(reason);
 }
 
 Report ratingReport(std::string_view title, const std::vector<TypedFactor>& factors, const Rating& rating,
@@ -60,16 +47,15 @@ Report ratingReport(std::string_view title, const std::vector<TypedFactor>& fact
     TableRows table = {{"Factor de Localización", "Ponderacion"}};
     for (const auto& [name, weight] : factors) table.push_back({name, weight});
     writeTable(report, table);
-    writeDivider(report);
-    report.lineAtMargin("Las puntuaciones obtenidas para cada localización son: ");
+    report.divider(kRule);
+    report.line("Las puntuaciones obtenidas para cada localización son: ");
     for (int location = 0; location < std::ssize(rating.totals); ++location) {
-        report.lineAtMargin("L", numberItem(location + 1), ":", jump, numberItem(rating.totals[location]));
+        report.line("L", numberItem(location + 1), ":", jump, numberItem(rating.totals[location]));
     }
-    report.lineAtMargin(kBlank);
-    report.lineAtMargin("Siguiendo el Criterio de Ponderación de Factores:  ");
-    report.lineAtMargin(kBlank);
-    for (const int location : rating.best)
-        report.lineAtMargin("Localización adecuada: ", jump, numberItem(location + 1));
+    report.line(kBlank);
+    report.line("Siguiendo el Criterio de Ponderación de Factores:  ");
+    report.line(kBlank);
+    for (const int location : rating.best) report.line("Localización adecuada: ", jump, numberItem(location + 1));
     return report;
 }
 

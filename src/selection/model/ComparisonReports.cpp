@@ -34,9 +34,9 @@ Report comparisonHead(std::string_view heading, std::string_view title, Medium m
 }
 
 void writeScores(Report& report, const std::vector<TypedFactor>& factors, const Comparison& scores, Medium medium) {
-    TableRows table = {{"", "Ponderaciones y Puntuaciones:", "", "A", "B"}};
-    if (medium == Medium::Screen) table.push_back({"", "  "});
-    for (const auto& [name, weight, a, b] : factors) table.push_back({"", name + ':', weight, a, b});
+    TableRows table = {{"Ponderaciones y Puntuaciones:", "", "A", "B"}};
+    if (medium == Medium::Screen) table.push_back({"  "});
+    for (const auto& [name, weight, a, b] : factors) table.push_back({name + ':', weight, a, b});
     writeTable(report, table);
     report.divider(kRule);
     writeFigures(report, "PUNTUACIÓN Proyecto", scores, " puntos");

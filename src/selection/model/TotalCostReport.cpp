@@ -19,7 +19,7 @@ std::string adviceFor(const VolumeRange& range) {
 Report head(std::string_view title, bool twoOptions, Medium medium) {
     Report report;
     if (medium == Medium::Screen) {
-        report.lineAtMargin("  ").lineAtMargin("  ").lineAtMargin("  ");
+        report.blanksAtMargin(3, "  ");
         return report.line("  Solución al problema:  ", title).rule(84).lineAtMargin("  ");
     }
     if (twoOptions) return report.techniqueHeading("PROBLEMA DE COSTES TOTALES ").titleBlock(title, 74);
@@ -49,8 +49,7 @@ void writeThreeOptions(Report& report, const CostSolution& solution, Medium medi
         return;
     }
     TableRows table;
-    for (const VolumeRange& range : solution.ranges)
-        table.push_back({"", volumesOf(range, solution), adviceFor(range)});
+    for (const VolumeRange& range : solution.ranges) table.push_back({volumesOf(range, solution), adviceFor(range)});
     writeTable(report, table);
 }
 
