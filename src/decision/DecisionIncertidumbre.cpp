@@ -7,10 +7,6 @@
 namespace tremio::decision {
 namespace {
 
-constexpr Bgr kLightCyan = 0xFFFFC0;
-constexpr Bgr kLightRed = 0xC0C0FF;
-constexpr double kLargestResult = 999999999;
-
 struct CellMessages {
     const char* missing;
     const char* outOfRange;
@@ -38,9 +34,10 @@ DecisionIncertidumbre::DecisionIncertidumbre(Navigator& navigator)
                       .firstStates = 4,
                       .extraColumns = 0,
                       .states = {"LblEstados", "Estado ", kLightCyan},
-                      .alternatives = {"LblAlternativas", "Alternativa ", kLightRed}}) {
+                      .alternatives = {"LblAlternativas", "Alternativa ", kLightRed},
+                      .countCaptionColor = kLightGreen}) {
     alternativeHeadings[1]->setValue("Alternativa2");
-    setUpBody({field(new Label(this, "Label7", "Coeficiente de Optimismo"), Alfa)}, {});
+    setUpBody({field(label("Label7", "Coeficiente de Optimismo")->withBackColor(kLightOrange), Alfa)}, {});
 }
 
 void DecisionIncertidumbre::nuevo_Click() {
@@ -72,7 +69,7 @@ Checks DecisionIncertidumbre::dataChecks() const {
             const TextBox* const cell = table.cell(state, alternative);
             const CellMessages& messages = state == 0 ? kInFirstState : kInOtherStates;
             checks.require(cell->holdsNumber(), messages.missing);
-            checks.require(std::abs(cell->number()) <= kLargestResult, messages.outOfRange);
+            checks.require(std::abs(cell->number()) <= kLargestAmount, messages.outOfRange);
         }
     }
     return checks.require(

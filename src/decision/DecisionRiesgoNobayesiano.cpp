@@ -6,9 +6,6 @@
 namespace tremio::decision {
 namespace {
 
-constexpr Bgr kLightGreen = 0xC0FFC0;
-constexpr Bgr kLightOrange = 0xC0E0FF;
-constexpr Bgr kOrange = 0x0080FF;
 constexpr char kAlternative[] = "Alternativa";
 
 /// Leaves room for a mean in single precision.
@@ -36,8 +33,7 @@ DecisionRiesgoNobayesiano::DecisionRiesgoNobayesiano(Navigator& navigator)
                       .extraColumns = 1,
                       .states = {"LblEstado", "Estado ", kLightGreen},
                       .alternatives = {"lblAlternativa", kAlternative, kLightOrange}}) {
-    auto* const note =
-        new Label(this, "Label7", "Ps: Probalididad de ocurrencia de los diferentes estados de la naturaleza");
+    auto* const note = label("Label7", "Ps: Probalididad de ocurrencia de los diferentes estados de la naturaleza");
     setUpBody({}, {note->asUnit()});
 }
 

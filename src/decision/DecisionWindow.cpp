@@ -1,7 +1,5 @@
 #include "decision/DecisionWindow.h"
 
-#include "core/NumberSyntax.h"
-
 namespace tremio::decision {
 namespace {
 
@@ -17,22 +15,20 @@ DecisionWindow::DecisionWindow(Navigator& navigator, const Frame& frame, const D
       table(this, "C", stateHeadings, alternativeHeadings, kWideCellSize),
       design_(design) {}
 
-ComboBox* DecisionWindow::countList(const QString& name) {
-    return new ComboBox(this, name, ComboBox::Typing::Allowed, countEntries(1, kLargestCount));
-}
-
 Labels DecisionWindow::makeHeadings(const Headings& headings, int count) {
-    return controlArray(headings.name, count, [&](const QString& element, int index) {
-        return (new Label(this, element, headings.caption + QString::number(index + 1)))
-            ->asHeading(headings.color, kWideCellSize);
-    });
+    return headingArray(this, headings.name, count, headings.caption + QString("%1"), headings.color, kWideCellSize);
 }
 
 void DecisionWindow::setUpBody(const Items& extraFields, const Items& notes) {
+    Label* const Label3 = label("Label3", "Estados de la Naturaleza");
+    Label* const Label4 = label("Label4", "Alternativas");
+    if (design_.countCaptionColor) {
+        for (Label* caption : {Label3, Label4}) caption->setBackColor(*design_.countCaptionColor);
+    }
     Items fields = {
         titleField("Label6"),
-        field(new Label(this, "Label3", "Estados de la Naturaleza"), NumEstados),
-        field(new Label(this, "Label4", "Alternativas"), NumAlternativas),
+        field(Label3, NumEstados),
+        field(Label4, NumAlternativas),
         field(new Button(this, "RediseñarTabla", "Rediseñar Tabla", [this] { RediseñarTabla_Click(); })),
     };
     fields.insert(fields.end(), extraFields.begin(), extraFields.end());
@@ -47,8 +43,8 @@ void DecisionWindow::Form_Load() {
 
 void DecisionWindow::nuevo_Click() {
     table.clear();
-    NumEstados->choose(design_.firstStates - 1);
-    NumAlternativas->choose(kFirstAlternatives - 1);
+    NumEstados->chooseCount(design_.firstStates);
+    NumAlternativas->chooseCount(kFirstAlternatives);
     drawBlock();
 }
 
@@ -69,17 +65,9 @@ void DecisionWindow::Resolver_Click() {
 void DecisionWindow::describeColumn(FileFields& file, int column) const {
     file.shown(stateHeadings[column]);
     for (int state = 0; state < kLargestCount; ++state) {
-        file.text(table.cell(state, column)).shown(table.cell(state, column));
+        file.textAndShown(table.cell(state, column));
     }
     file.shown(alternativeHeadings[column]);
-}
-
-int DecisionWindow::states() const {
-    return parseWhole(NumEstados->value(), 1, kLargestCount).value_or(0);
-}
-
-int DecisionWindow::alternatives() const {
-    return parseWhole(NumAlternativas->value(), 1, kLargestCount).value_or(0);
 }
 
 DecisionTable DecisionWindow::results() const {

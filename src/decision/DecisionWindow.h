@@ -24,6 +24,7 @@ protected:
         int extraColumns;  ///< After those of the alternatives.
         Headings states;
         Headings alternatives;
+        std::optional<Bgr> countCaptionColor{};
     };
 
     DecisionWindow(Navigator& navigator, const Frame& frame, const Design& design);
@@ -42,13 +43,13 @@ protected:
     void describeColumn(FileFields& file, int column) const;
 
     /// 0 unless the list holds a whole number from 1 to 7.
-    int states() const;
-    int alternatives() const;
+    int states() const { return NumEstados->spelledCount(); }
+    int alternatives() const { return NumAlternativas->spelledCount(); }
     DecisionTable results() const;
 
     TextBox* const Título = makeTitleBox("Título", "Problema 1");
-    ComboBox* const NumEstados = countList("NumEstados");
-    ComboBox* const NumAlternativas = countList("NumAlternativas");
+    CountList* const NumEstados = new CountList(this, "NumEstados", 1, kLargestCount);
+    CountList* const NumAlternativas = new CountList(this, "NumAlternativas", 1, kLargestCount);
     const Labels stateHeadings;
     const Labels alternativeHeadings;
     const CellTable table;
@@ -57,7 +58,6 @@ private:
     void Resolver_Click() override;
     void RediseñarTabla_Click();
 
-    ComboBox* countList(const QString& name);
     Labels makeHeadings(const Headings& headings, int count);
     int columns() const { return alternatives() + design_.extraColumns; }
 

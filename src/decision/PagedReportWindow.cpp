@@ -30,7 +30,7 @@ void PagedReportWindow::Form_Activate() {
 
 void PagedReportWindow::showPage(int page) {
     page_ = page;
-    reportArea->write(report_.pages.at(page));
+    showReport(report_.pages.at(page), report_.printout);
 
     const Arrows arrows = arrowsOn(page);
     const QWidget* const focused = focusWidget();

@@ -28,7 +28,6 @@ protected:
 
 private:
     void Form_Activate() override;
-    Report printout() const override { return report_.printout; }
 
     void showPage(int page);
 

@@ -11,8 +11,7 @@ DecisionElectra1_solucion::DecisionElectra1_solucion(Navigator& navigator)
 
 void DecisionElectra1_solucion::Form_Activate() {
     const Relation relation = outranking(data_.table(), data_.limits());
-    reportArea->write(choiceReport(data_.typedData(), relation, Medium::Screen));
-    printout_ = choiceReport(data_.typedData(), relation, Medium::Paper);
+    showReport([&](Medium medium) { return choiceReport(data_.typedData(), relation, medium); });
 }
 
 }  // namespace tremio::electre

@@ -18,9 +18,9 @@ DecisionElectra2::DecisionElectra2(Navigator& navigator)
     const TextBoxes concordance = {IndicadorConcordancia1, IndicadorConcordancia2, IndicadorConcordancia3};
     const TextBoxes discordance = {IndicadorDiscordancia1, IndicadorDiscordancia2};
     layOut({"Indicadores de Concordancia", concordance}, {"Indicadores de Discordancia", discordance},
-           new Label(this, "Label10",
-                     "Los indicadores de concordancia deberán estar ordenados de mayor a menor nivel de exigencia y "
-                     "los de discordancia de menor a mayor nivel de tolerancia"));
+           label("Label10",
+                 "Los indicadores de concordancia deberán estar ordenados de mayor a menor nivel de exigencia y "
+                 "los de discordancia de menor a mayor nivel de tolerancia"));
     setKeyboardOrder({Título, escalaValoracion, concordance, discordance, allCells(), NumCriterios, NumAlternativas,
                       RediseñarTabla});
 }

@@ -10,8 +10,8 @@ DecisionElectra2_solucion::DecisionElectra2_solucion(Navigator& navigator)
       data_(navigator.window<DecisionElectra2>()) {}
 
 void DecisionElectra2_solucion::Form_Activate() {
-    printout_ = rankingReport(data_.typedData(), rankings(gradedOutranking(data_.table(), data_.limits())));
-    reportArea->write(printout_);
+    const Report report = rankingReport(data_.typedData(), rankings(gradedOutranking(data_.table(), data_.limits())));
+    showReport(report, report);
 }
 
 }  // namespace tremio::electre

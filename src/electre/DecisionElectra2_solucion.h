@@ -13,10 +13,8 @@ public:
 
 private:
     void Form_Activate() override;
-    Report printout() const override { return printout_; }
 
     const DecisionElectra2& data_;
-    Report printout_;
 };
 
 }  // namespace tremio::electre

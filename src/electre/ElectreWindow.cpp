@@ -1,18 +1,17 @@
 #include "electre/ElectreWindow.h"
 
-#include "core/NumberSyntax.h"
 #include "core/Numeric.h"
+#include "core/Sum.h"
 
 namespace tremio::electre {
 namespace {
 
 constexpr int kFirstCount = 4;
-constexpr double kLargest = 999999999;
 
 constexpr QSize kTableCellSize(112, theme::kControlHeight);
-constexpr Bgr kAlternativeColor = 0xC0FFC0;
-constexpr Bgr kWeightsColor = 0xFFC0C0;
-constexpr Bgr kCriterionColor = 0xC0C0FF;
+constexpr Bgr kAlternativeColor = kLightGreen;
+constexpr Bgr kWeightsColor = kLightBlue;
+constexpr Bgr kCriterionColor = kLightRed;
 
 constexpr char kChooseAlternatives[] = "Seleccione el número de Alternativas";
 constexpr char kChooseCriteria[] = "Seleccione el número de Criterios";
@@ -39,22 +38,11 @@ std::vector<std::string> textsOf(const TextBoxes& boxes) {
 
 }  // namespace
 
-ElectreWindow::ElectreWindow(Navigator& navigator, const Frame& frame) : DataWindow(navigator, frame) {
-    for (int row = 0; row < kRows; ++row) {
-        rows_[row] = cellArray(this, 'C' + QString::number(row + 1), kMaxCriteria, kTableCellSize);
-    }
-    LblAlternativas = controlArray("LblAlternativas", kRows, [this](const QString& name, int) {
-        return (new Label(this, name))->asHeading(kAlternativeColor, kTableCellSize);
-    });
-    LblCriterios = controlArray("LblCriterios", kMaxCriteria, [this](const QString& name, int column) {
-        return (new Label(this, name, "Criterio " + QString::number(column + 1)))
-            ->asHeading(kCriterionColor, kTableCellSize);
-    });
-}
-
-ComboBox* ElectreWindow::makeCountList(const QString& name, int most, const QString& tip) {
-    return withTip(new ComboBox(this, name, ComboBox::Typing::Allowed, countEntries(1, most)), tip);
-}
+ElectreWindow::ElectreWindow(Navigator& navigator, const Frame& frame)
+    : DataWindow(navigator, frame),
+      LblAlternativas(headingArray(this, "LblAlternativas", kRows, {}, kAlternativeColor, kTableCellSize)),
+      LblCriterios(headingArray(this, "LblCriterios", kMaxCriteria, "Criterio %1", kCriterionColor, kTableCellSize)),
+      cells_(this, "C", LblAlternativas, LblCriterios, kTableCellSize) {}
 
 TextBox* ElectreWindow::makeLimit(const QString& name) {
     return (new TextBox(this, name))->withSize(kCellSize);
@@ -67,12 +55,12 @@ void ElectreWindow::layOut(const Limits& concordance, const Limits& discordance,
     discordance_.front()->setToolTip("Índice de Discordancia en tanto por uno");
 
     const auto limitsField = [this](const char* name, const Limits& limits) {
-        return field(new Label(this, name, limits.caption),
+        return field(label(name, limits.caption)->withBackColor(kLightCyan),
                      row({limits.boxes.begin(), limits.boxes.end()}, kCellSpacing));
     };
     QBoxLayout* const limits = row(
         {
-            field(new Label(this, "Label7", "Escala de Valoración"), escalaValoracion),
+            field(label("Label7", "Escala de Valoración")->withBackColor(kLightMagenta), escalaValoracion),
             limitsField("Label8", concordance),
             limitsField("Label9", discordance),
             spring(),
@@ -80,30 +68,20 @@ void ElectreWindow::layOut(const Limits& concordance, const Limits& discordance,
         2 * kSpacing);
     Items body = {
         card(row({
-            titleField("Label6"),
-            field(new Label(this, "Label3", "Criterios"), NumCriterios),
-            field(new Label(this, "Label4", "Alternativas"), NumAlternativas),
+            titleField("Label6", kLightBlue),
+            field(label("Label3", "Criterios")->withBackColor(kLightOrange), NumCriterios),
+            field(label("Label4", "Alternativas")->withBackColor(kLightOrange), NumAlternativas),
             field(RediseñarTabla),
         })),
-        tableCard(column({limits, row({layOutTable(), spring()}, 0)}, 20)),
+        tableCard(column({limits, row({cells_.layOut(spring()), spring()}, 0)}, 20)),
     };
     if (note) body.emplace_back(note->asNote());
     setBody(body);
 }
 
-Grid* ElectreWindow::layOutTable() const {
-    auto* table = new Grid;
-    for (int column = 0; column < kMaxCriteria; ++column) table->place(LblCriterios[column], 0, column + 1);
-    for (int row = 0; row < kRows; ++row) {
-        table->place(LblAlternativas[row], row + 1, 0);
-        for (int column = 0; column < kMaxCriteria; ++column) table->place(rows_[row][column], row + 1, column + 1);
-    }
-    return table;
-}
-
 TextBoxes ElectreWindow::allCells() const {
     TextBoxes cells;
-    for (const TextBoxes& row : rows_) cells.insert(cells.end(), row.begin(), row.end());
+    for (int row = 0; row < kRows; ++row) cells.insert(cells.end(), cells_.row(row).begin(), cells_.row(row).end());
     return cells;
 }
 
@@ -114,7 +92,7 @@ void ElectreWindow::Form_Load() {
 void ElectreWindow::nuevo_Click() {
     for (const TextBoxes& boxes : {TextBoxes{escalaValoracion}, concordance_, discordance_, allCells()})
         clearAll(boxes);
-    for (ComboBox* count : {NumCriterios, NumAlternativas}) count->choose(kFirstCount - 1);
+    for (CountList* list : {NumCriterios, NumAlternativas}) list->chooseCount(kFirstCount);
     showTable(kFirstCount, kFirstCount);
 }
 
@@ -129,30 +107,17 @@ void ElectreWindow::RediseñarTabla_Click() {
 }
 
 void ElectreWindow::showTable(int alternatives, int criteria) {
-    showFirst(LblCriterios, criteria);
-    showFirst(LblAlternativas, alternatives + 1);
+    cells_.showBlock(alternatives + 1, criteria);
     for (int row = 0; row < kRows; ++row) {
         const bool holdsWeights = row == alternatives;
         LblAlternativas[row]->setValue(holdsWeights ? "Ponderación" : "Alternativa " + std::to_string(row + 1));
         LblAlternativas[row]->setBackColor(holdsWeights ? kWeightsColor : kAlternativeColor);
-        showFirst(rows_[row], row <= alternatives ? criteria : 0);
     }
-}
-
-int ElectreWindow::alternativeCount() const {
-    return parseWhole(NumAlternativas->value(), 1, kMaxAlternatives).value_or(0);
-}
-
-int ElectreWindow::criterionCount() const {
-    return parseWhole(NumCriterios->value(), 1, kMaxCriteria).value_or(0);
 }
 
 DecisionTable ElectreWindow::table() const {
-    DecisionTable table{.evaluations = {}, .weights = numbersOf(rows_.at(alternativeCount()), criterionCount())};
-    for (int row = 0; row < alternativeCount(); ++row) {
-        table.evaluations.push_back(numbersOf(rows_[row], criterionCount()));
-    }
-    return table;
+    return {.evaluations = cells_.numbers(alternativeCount(), criterionCount()),
+            .weights = numbersOf(cells_.row(alternativeCount()), criterionCount())};
 }
 
 TypedData ElectreWindow::typedData() const {
@@ -168,27 +133,27 @@ TypedData ElectreWindow::typedData() const {
 bool ElectreWindow::tableMatchesCounts() const {
     const int weightsRow = alternativeCount();
     for (int row = 0; row <= weightsRow; ++row) {
-        if (!std::all_of(rows_[row].begin(), rows_[row].begin() + criterionCount(), isShown)) return false;
+        if (!holdsForFirst(cells_.row(row), criterionCount(), isShown)) return false;
     }
-    return weightsRow + 1 == kRows || std::ranges::none_of(rows_[weightsRow + 1], isShown);
+    return weightsRow + 1 == kRows || std::ranges::none_of(cells_.row(weightsRow + 1), isShown);
 }
 
 void ElectreWindow::checkScale(Checks& checks) const {
     checks.require(escalaValoracion->holdsNumber(), "Debe introducir el valor de la escala de valoración",
                    escalaValoracion);
     checks.require(
-        within(escalaValoracion->number(), 0, kLargest),
+        within(escalaValoracion->number(), 0, kLargestAmount),
         "El valor de la escala de valoración no es correcto, debe introducir un valor comprendico entre 0 y 999999999");
 }
 
 void ElectreWindow::checkCells(Checks& checks) const {
     for (int column = 0; column < kMaxCriteria; ++column) {
         for (int row = 0; row < kRows; ++row) {
-            TextBox* const cell = rows_[row][column];
+            TextBox* const cell = cells_.cell(row, column);
             if (!isShown(cell)) continue;
             const CellMessages& messages = row + 1 == kRows ? kLastRow : kUpperRows;
             checks.require(cell->holdsNumber(), messages.missing, cell);
-            checks.require(within(cell->number(), -kLargest, kLargest), messages.outOfRange, cell);
+            checks.require(within(cell->number(), -kLargestAmount, kLargestAmount), messages.outOfRange, cell);
         }
     }
 }
@@ -203,8 +168,8 @@ void ElectreWindow::checkTable(Checks& checks) const {
 }
 
 void ElectreWindow::checkWeights(Checks& checks) const {
-    checks.require(!cancelOut(table().weights), "La suma de las ponderaciones no puede ser 0",
-                   rows_.at(alternativeCount()).front());
+    checks.require(!sumOf(table().weights).vanishes(), "La suma de las ponderaciones no puede ser 0",
+                   cells_.cell(alternativeCount(), 0));
 }
 
 void ElectreWindow::describeFile(FileFields& file) {
@@ -213,7 +178,7 @@ void ElectreWindow::describeFile(FileFields& file) {
     file.text(escalaValoracion).texts(concordance_).texts(discordance_);
     for (int i = 0; i < kMaxCriteria; ++i) {
         file.shown(LblCriterios[i]);
-        for (const TextBoxes& row : rows_) file.text(row[i]).shown(row[i]);
+        for (int row = 0; row < kRows; ++row) file.textAndShown(cells_.cell(row, i));
         file.shown(LblAlternativas[i]).caption(LblAlternativas[i]).backColor(LblAlternativas[i]);
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "electre/model/ElectreReport.h"
+#include "platform/CellTable.h"
 #include "shell/DataWindow.h"
 
 namespace tremio::electre {
@@ -42,8 +43,10 @@ protected:
     void checkWeights(Checks& checks) const;
 
     TextBox* const Título = makeTitleBox("Título", "Problema 1");
-    ComboBox* const NumCriterios = makeCountList("NumCriterios", kMaxCriteria, "Número de Criterios");
-    ComboBox* const NumAlternativas = makeCountList("NumAlternativas", kMaxAlternatives, "Número de Alternativas");
+    CountList* const NumCriterios =
+        withTip(new CountList(this, "NumCriterios", 1, kMaxCriteria), "Número de Criterios");
+    CountList* const NumAlternativas =
+        withTip(new CountList(this, "NumAlternativas", 1, kMaxAlternatives), "Número de Alternativas");
     Button* const RediseñarTabla =
         new Button(this, "RediseñarTabla", "Rediseñar Tabla", [this] { RediseñarTabla_Click(); });
     TextBox* const escalaValoracion = withTip(makeLimit("escalaValoracion"), "Escala de valoración");
@@ -54,19 +57,17 @@ private:
     void describeFile(FileFields& file) override;
     void RediseñarTabla_Click();
 
-    ComboBox* makeCountList(const QString& name, int most, const QString& tip);
-    Grid* layOutTable() const;
     void showTable(int alternatives, int criteria);
 
     /// 0 unless the list holds a whole number within its range.
-    int alternativeCount() const;
-    int criterionCount() const;
+    int alternativeCount() const { return NumAlternativas->spelledCount(); }
+    int criterionCount() const { return NumCriterios->spelledCount(); }
     bool tableMatchesCounts() const;
     void checkCells(Checks& checks) const;
 
-    std::array<TextBoxes, kRows> rows_;
-    Labels LblAlternativas;
-    Labels LblCriterios;
+    const Labels LblAlternativas;
+    const Labels LblCriterios;
+    const CellTable cells_;
     TextBoxes concordance_;
     TextBoxes discordance_;
 };

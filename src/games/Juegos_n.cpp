@@ -5,7 +5,6 @@
 namespace tremio::games {
 namespace {
 
-constexpr int kMaxDecisions = 8;
 constexpr int kFirstDecisions = 2;
 constexpr double kLargestResult = 9999999;
 
@@ -26,16 +25,12 @@ Juegos_n::Juegos_n(Navigator& navigator)
     setBody({
         card(row({
             titleField("Label6"),
-            field(new Label(this, "lblNDec1", "Número de Decisiones del Jugador 1"), NDecA),
-            field(new Label(this, "lblNDec2", "Número de Decisiones del Jugador 2"), NDecB),
+            field(label("lblNDec1", "Número de Decisiones del Jugador 1"), NDecA),
+            field(label("lblNDec2", "Número de Decisiones del Jugador 2"), NDecB),
             field(withTip(Rediseñar, "Ajusta la tabla al número de decisiones deseadas")),
         })),
         tableCard(payoffs_.layOut(row({Text17, Text18}, 2))),
     });
-}
-
-ComboBox* Juegos_n::countList(const QString& name, const QString& tip) {
-    return withTip(new ComboBox(this, name, ComboBox::Typing::Allowed, countEntries(1, kMaxDecisions)), tip);
 }
 
 TextBox* Juegos_n::playerHeading(const QString& name, Bgr color) {
@@ -60,8 +55,8 @@ void Juegos_n::nuevo_Click() {
     }
     Text17->setValue("J1");
     Text18->setValue("J2");
-    NDecA->choose(kFirstDecisions - 1);
-    NDecB->choose(kFirstDecisions - 1);
+    NDecA->chooseCount(kFirstDecisions);
+    NDecB->chooseCount(kFirstDecisions);
     Rediseñar_Click();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "games/Colors.h"
 #include "games/model/MatrixGame.h"
 #include "platform/CellTable.h"
 #include "shell/DataWindow.h"
@@ -17,24 +16,27 @@ public:
     MatrixGame game() const;
 
 private:
+    static constexpr int kMaxDecisions = 8;
+
     void Form_Load() override;
     void nuevo_Click() override;
     void Resolver_Click() override;
     void describeFile(FileFields& file) override;
     void Rediseñar_Click();
 
-    ComboBox* countList(const QString& name, const QString& tip);
     TextBox* playerHeading(const QString& name, Bgr color);
     TextBoxes decisionHeadings(const QString& name, Bgr color);
 
     /// 0 unless the list's text is one of its entries.
-    int rows() const { return NDecA->position() + 1; }
-    int columns() const { return NDecB->position() + 1; }
+    int rows() const { return NDecA->listedCount(); }
+    int columns() const { return NDecB->listedCount(); }
     Checks cellChecks() const;
 
     TextBox* const Título = makeTitleBox("Título", {});
-    ComboBox* const NDecA = countList("NDecA", "Número de decisiones que puede tomar Jugador 1");
-    ComboBox* const NDecB = countList("NDecB", "Número de Decisiones que puede tomar Jugador 2");
+    CountList* const NDecA =
+        withTip(new CountList(this, "NDecA", 1, kMaxDecisions), "Número de decisiones que puede tomar Jugador 1");
+    CountList* const NDecB =
+        withTip(new CountList(this, "NDecB", 1, kMaxDecisions), "Número de Decisiones que puede tomar Jugador 2");
     TextBox* const Text17 = playerHeading("Text17", kRed);
     TextBox* const Text18 = playerHeading("Text18", kDarkOrange);
     const TextBoxes A = decisionHeadings("A", kBlue);

@@ -12,16 +12,9 @@ Juegos_n_solucion::Juegos_n_solucion(Navigator& navigator)
       data_(navigator.window<Juegos_n>()) {}
 
 void Juegos_n_solucion::Form_Activate() {
-    reportArea->write(report(Medium::Screen));
-}
-
-Report Juegos_n_solucion::printout() const {
-    return report(Medium::Paper);
-}
-
-Report Juegos_n_solucion::report(Medium medium) const {
     const MatrixGame game = data_.game();
-    return matrixGameReport(data_.title(), game, solveInPureStrategies(game), medium);
+    const MatrixGameSolution solution = solveInPureStrategies(game);
+    showReport([&](Medium medium) { return matrixGameReport(data_.title(), game, solution, medium); });
 }
 
 }  // namespace tremio::games

@@ -13,9 +13,6 @@ public:
 
 private:
     void Form_Activate() override;
-    Report printout() const override;
-
-    Report report(Medium medium) const;
 
     const Juegos_n& data_;
 };

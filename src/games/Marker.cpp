@@ -2,8 +2,6 @@
 
 #include <QPainter>
 
-#include "games/Colors.h"
-
 namespace tremio::games {
 
 Marker::Marker(QWidget* window, const QString& name) : QWidget(window) {

@@ -10,15 +10,8 @@ SmallGameReportWindow::SmallGameReportWindow(Navigator& navigator, const QString
       data_(data) {}
 
 void SmallGameReportWindow::Form_Activate() {
-    reportArea->write(report(Medium::Screen));
-}
-
-Report SmallGameReportWindow::printout() const {
-    return report(Medium::Paper);
-}
-
-Report SmallGameReportWindow::report(Medium medium) const {
-    return smallGameReport(data_.title(), data_.typedPayoffs(), data_.solution(), medium);
+    const SmallGameSolution solution = data_.solution();
+    showReport([&](Medium medium) { return smallGameReport(data_.title(), data_.typedPayoffs(), solution, medium); });
 }
 
 }  // namespace tremio::games

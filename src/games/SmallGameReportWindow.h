@@ -12,9 +12,6 @@ protected:
 
 private:
     void Form_Activate() override;
-    Report printout() const override;
-
-    Report report(Medium medium) const;
 
     const SmallGameWindow& data_;
 };

@@ -1,6 +1,5 @@
 #include "games/SmallGameWindow.h"
 
-#include "games/Colors.h"
 #include "games/Marker.h"
 
 namespace tremio::games {
@@ -59,12 +58,11 @@ Grid* SmallGameWindow::layOutBlock(int block, const BlockHeadings& names) {
 }
 
 Label* SmallGameWindow::decisionHeading(const QString& name, int decision) {
-    return (new Label(this, name, "Decisión " + QString::number(decision + 1)))
-        ->asHeading(decision == 0 ? kGreen : kNavy);
+    return (label(name, "Decisión " + QString::number(decision + 1)))->asHeading(decision == 0 ? kGreen : kNavy);
 }
 
 Label* SmallGameWindow::playerHeading(const QString& name, int player) {
-    return (new Label(this, name, 'J' + QString::number(player + 1)))
+    return (label(name, 'J' + QString::number(player + 1)))
         ->asHeading(player == 0 ? kRed : kDarkOrange, kPlayerHeadingSize);
 }
 

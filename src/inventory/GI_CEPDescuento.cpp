@@ -6,12 +6,10 @@
 namespace tremio::inventory {
 namespace {
 
-constexpr Bgr kColumnColor = 0x5F3A1E;
-constexpr Bgr kRowColor = 0xFCF1E8;
 constexpr QSize kIntervalCellSize{126, theme::kControlHeight};
 
 bool zeroToLargest(double value, const OrderProblem& /*problem*/) {
-    return within(value, 0, kLargest);
+    return within(value, 0, kLargestAmount);
 }
 
 // clang-format off
@@ -44,7 +42,7 @@ constexpr std::array<CostMessages, 4> kCostMessages = {{
 
 /// The first interval may be the single size 0 and the second any other single size; the rest must be wider.
 bool endsProperly(int index, double lowerLimit, double upperLimit) {
-    if (!within(upperLimit, lowerLimit, kLargest)) return false;
+    if (!within(upperLimit, lowerLimit, kLargestAmount)) return false;
     return index == 0 || upperLimit > (index == 1 ? 0 : lowerLimit);
 }
 
@@ -62,14 +60,15 @@ GI_CEPDescuento::GI_CEPDescuento(Navigator& navigator)
                    .focus = Focus::GoesToFault,
                    .report = GI_CEPDescuento_Solución::kName}) {
     std::vector<Items> table{{spring()}};
-    for (Label* header : {LI, LS, Coste}) table.front().push_back(header->asHeading(kColumnColor, kIntervalCellSize));
+    for (Label* header : {LI, LS, Coste})
+        table.front().push_back(header->asHeading(kColumnHeadingColor, kIntervalCellSize));
     for (const IntervalRow& row : rows_) table.push_back({row.label, row.lowerLimit, row.upperLimit, row.unitCost});
-    auto* const question = new Label(this, {}, "¿Cuántos costes de adquisición diferentes existen?");
+    auto* const question = label({}, "¿Cuántos costes de adquisición diferentes existen?");
     question->setBuddy(cmbIntervalos);
-    auto* const instruction = new Label(this, {},
-                                        "Introducir el límite inferior y superior para cada intervalo de coste y el "
-                                        "coste de adquisición correspondiente (Nota: Si no existe límite superior "
-                                        "introducir una cantidad lo suficientemente grande)");
+    auto* const instruction = label({},
+                                    "Introducir el límite inferior y superior para cada intervalo de coste y el "
+                                    "coste de adquisición correspondiente (Nota: Si no existe límite superior "
+                                    "introducir una cantidad lo suficientemente grande)");
     Card* const intervals = card(topLeft(column({row({question, spring(), cmbIntervalos}), grid(table)})));
     setBody({titleCard(), grow(row({fieldCard(), intervals})), instruction->asNote()});
 
@@ -82,7 +81,7 @@ GI_CEPDescuento::IntervalRow GI_CEPDescuento::makeRow(int index) {
     const auto cell = [&](const char* column) {
         return (new TextBox(this, letter + column))->asCell(kIntervalCellSize);
     };
-    return {(new Label(this, "Intervalo" + number, "Intervalo " + number))->asHeading(kRowColor), cell("1"), cell("2"),
+    return {label("Intervalo" + number, "Intervalo " + number)->asHeading(kRowHeadingColor), cell("1"), cell("2"),
             cell("3")};
 }
 
@@ -135,7 +134,7 @@ void GI_CEPDescuento::checkLimits(Checks& checks, int index) const {
     const IntervalRow& row = rows_.at(index);
     const double lowerLimit = row.lowerLimit->number();
     const double previousEnd = index == 0 ? 0 : rows_.at(index - 1).upperLimit->number();
-    check(row.lowerLimit, "inferior", within(lowerLimit, previousEnd, kLargest),
+    check(row.lowerLimit, "inferior", within(lowerLimit, previousEnd, kLargestAmount),
           index == 0 ? "0" : "el límite superior del intervalo " + std::to_string(index));
     check(row.upperLimit, "superior", endsProperly(index, lowerLimit, row.upperLimit->number()), "el límite inferior");
 }
@@ -146,7 +145,7 @@ void GI_CEPDescuento::checkUnitCost(Checks& checks, int index) const {
     checks.require(box->holdsNumber(), missing, box);
     checks.require(box->number() > 0, kCostOutOfRange, box);
     if (notLower) checks.require(box->number() < rows_.at(index - 1).unitCost->number(), notLower, box);
-    checks.require(box->number() <= kLargest, kCostOutOfRange, box);
+    checks.require(box->number() <= kLargestAmount, kCostOutOfRange, box);
 }
 
 void GI_CEPDescuento::describeFile(FileFields& file) {
@@ -158,7 +157,7 @@ void GI_CEPDescuento::describeFile(FileFields& file) {
     file.shown(LI).shown(LS).shown(Coste);
     for (const IntervalRow& row : rows_) file.shown(row.label);
     for (const IntervalRow& row : rows_) {
-        for (TextBox* box : row.boxes()) file.text(box).shown(box);
+        for (TextBox* box : row.boxes()) file.textAndShown(box);
     }
     file.require(file.position(cmbIntervalos).last<int>() >= 0);
 }

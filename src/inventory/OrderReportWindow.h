@@ -17,14 +17,10 @@ protected:
 private:
     void Form_Activate() override {
         const auto policy = data_.policy().value();
-        reportArea->write(write(data_.typed(), policy, Medium::Screen));
-        printout_ = write(data_.typed(), policy, Medium::Paper);
+        showReport([&](Medium medium) { return write(data_.typed(), policy, medium); });
     }
 
-    Report printout() const override { return printout_; }
-
     const Data& data_;
-    Report printout_;
 };
 
 }  // namespace tremio::inventory

@@ -28,7 +28,7 @@ Item OrderWindow::titleCard() {
 Item OrderWindow::fieldCard() {
     std::vector<Items> rows;
     for (const Quantity& quantity : model_.quantities) {
-        auto* const caption = new Label(this, {}, quantity.caption);
+        auto* const caption = label({}, quantity.caption);
         caption->setBuddy(boxOf(quantity));
         rows.push_back({caption, boxOf(quantity)});
     }

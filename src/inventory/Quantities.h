@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/NumberSyntax.h"
+#include "core/Numeric.h"
 #include "inventory/model/OrderProblem.h"
 
 namespace tremio::inventory {
-
-inline constexpr int kLargest = 999'999'999;
 
 struct Range {
     const char* top;  ///< As the message words it, after "entre 0 y ".
@@ -17,7 +16,7 @@ bool positiveUpTo(double value, const OrderProblem& /*problem*/) {
     return value > 0 && value <= highest;
 }
 
-inline constexpr Range kAmount{"999.999.999", positiveUpTo<kLargest>};
+inline constexpr Range kAmount{"999.999.999", positiveUpTo<kLargestAmount>};
 
 /// A numeric field of an order-quantity window.
 struct Quantity {

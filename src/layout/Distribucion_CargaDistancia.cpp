@@ -16,8 +16,8 @@ Distribucion_CargaDistancia::Distribucion_CargaDistancia(Navigator& navigator)
                                                  "el transporte de productos a lo largo de la instalación."},
                                  .back = {"Image5", "DistribucionFisica"}}) {
     setBody({
-        card(row({titleField("Label6"), field(new Label(this, "Label3", "Productos"), NumActividades),
-                  field(new Label(this, "Label4", "Distancias"), NumDistancias), field(RediseñarTabla)})),
+        card(row({titleField("Label6"), field(label("Label3", "Productos"), NumActividades),
+                  field(label("Label4", "Distancias"), NumDistancias), field(RediseñarTabla)})),
         tableCard(
             row({aligned(arrangeProducts(), Qt::AlignTop), aligned(arrangeDistances(), Qt::AlignTop)}, 3 * kSpacing)),
     });
@@ -64,10 +64,10 @@ std::vector<Window::Stops> Distribucion_CargaDistancia::keyboardOrder() const {
 
 LoadDistanceProblem Distribucion_CargaDistancia::problem() const {
     LoadDistanceProblem problem;
-    for (int k = 0; k < countIn(NumActividades); ++k) {
+    for (int k = 0; k < NumActividades->spelledCount(); ++k) {
         problem.products.push_back({valuesOf(C[k], kPositions), Produccion[k]->value()});
     }
-    for (int i = 0; i < countIn(NumDistancias); ++i) {
+    for (int i = 0; i < NumDistancias->spelledCount(); ++i) {
         problem.distances.push_back({D1[i]->number(), D2[i]->number(), Distancias[i]->number()});
     }
     return problem;
@@ -80,15 +80,15 @@ void Distribucion_CargaDistancia::Form_Load() {
 void Distribucion_CargaDistancia::nuevo_Click() {
     for (const TextBoxes& sequence : C) clearAll(sequence);
     for (const TextBoxes& cells : {Produccion, D1, D2, Distancias}) clearAll(cells);
-    NumActividades->choose(NumActividades->findText("7"));
-    NumDistancias->choose(NumDistancias->findText("12"));
+    NumActividades->chooseCount(7);
+    NumDistancias->chooseCount(12);
     RediseñarTabla_Click();
 }
 
 void Distribucion_CargaDistancia::RediseñarTabla_Click() {
     if (!accept(countChecks())) return;
-    const int products = countIn(NumActividades);
-    const int distances = countIn(NumDistancias);
+    const int products = NumActividades->spelledCount();
+    const int distances = NumDistancias->spelledCount();
     showFirst(LblActividades, products);
     for (int k = 0; k < kMostProducts; ++k) showFirst(C[k], k < products ? kPositions : 0);
     showFirst(Produccion, products);
@@ -98,8 +98,8 @@ void Distribucion_CargaDistancia::RediseñarTabla_Click() {
 
 Checks Distribucion_CargaDistancia::countChecks() const {
     return Checks()
-        .require(countIn(NumActividades) > 0, "El numero de productos no es correcto", NumActividades)
-        .require(countIn(NumDistancias) > 0, "El numero de distancias no es correcto", NumDistancias);
+        .require(NumActividades->spelledCount() > 0, "El numero de productos no es correcto", NumActividades)
+        .require(NumDistancias->spelledCount() > 0, "El numero de distancias no es correcto", NumDistancias);
 }
 
 Checks Distribucion_CargaDistancia::firstDepartmentCheck(int product) const {
@@ -112,7 +112,7 @@ Checks Distribucion_CargaDistancia::firstDepartmentCheck(int product) const {
 Checks Distribucion_CargaDistancia::departmentChecks() const {
     Checks checks;
     for (int position = 0; position < kPositions; ++position) {
-        for (int k = 0; k < countIn(NumActividades); ++k) {
+        for (int k = 0; k < NumActividades->spelledCount(); ++k) {
             TextBox* const cell = C[k][position];
             checks.require(!cell->holdsNumber() || within(cell->number(), 0, kLastDepartment),
                            "Solo se permite el uso de 17 departamentos", cell);
@@ -128,11 +128,11 @@ Checks Distribucion_CargaDistancia::amountChecks() const {
         checks.require(cell->holdsNumber(), missing, cell)
             .require(within(cell->number(), 0, highest), outOfRange, cell);
     };
-    for (int k = 0; k < countIn(NumActividades); ++k) {
+    for (int k = 0; k < NumActividades->spelledCount(); ++k) {
         check(Produccion[k], "Debe introducir los valores de producción", kLargestAmount,
               "Los valores de Producción no son correctos, deben estar comprendidos entre 0 y 999999999");
     }
-    for (int i = 0; i < countIn(NumDistancias); ++i) {
+    for (int i = 0; i < NumDistancias->spelledCount(); ++i) {
         for (TextBox* department : {D1[i], D2[i]}) {
             check(department, kIncomplete, kLastDepartment, "Solo se permite el uso de 17 actividades");
         }
@@ -146,22 +146,21 @@ void Distribucion_CargaDistancia::Resolver_Click() {
     if (!accept(countChecks())) return;
     // The sequences can give several messages in one press.
     bool passed = true;
-    for (int k = 0; k < countIn(NumActividades); ++k) passed &= accept(firstDepartmentCheck(k));
+    for (int k = 0; k < NumActividades->spelledCount(); ++k) passed &= accept(firstDepartmentCheck(k));
     passed &= accept(departmentChecks());
     if (passed && accept(amountChecks())) goTo(Distribucion_Cargadistancia_Solucion::kName);
 }
 
 void Distribucion_CargaDistancia::describeFile(FileFields& file) {
-    const auto cell = [&file](TextBox* box) { file.text(box).shown(box); };
     file.text(Título).position(NumActividades).position(NumDistancias);
     for (int position = 0; position < kPositions; ++position) {
-        for (const TextBoxes& sequence : C) cell(sequence[position]);
+        for (const TextBoxes& sequence : C) file.textAndShown(sequence[position]);
     }
     for (Label* label : LblActividades) file.shown(label);
     for (int i = 0; i < kMostDistances; ++i) {
-        for (TextBox* box : {D1[i], D2[i], Distancias[i]}) cell(box);
+        for (TextBox* box : {D1[i], D2[i], Distancias[i]}) file.textAndShown(box);
     }
-    for (TextBox* box : Produccion) cell(box);
+    for (TextBox* box : Produccion) file.textAndShown(box);
     for (const int half : {0, 1}) file.shown(LblDepartamentos[half]).shown(Lbldistancias[half]);
 }
 

@@ -34,14 +34,15 @@ private:
     Checks departmentChecks() const;
     Checks amountChecks() const;
 
-    ComboBox* const NumActividades = countList("NumActividades", kMostProducts);
-    ComboBox* const NumDistancias = countList("NumDistancias", kMostDistances);
+    CountList* const NumActividades = new CountList(this, "NumActividades", 1, kMostProducts);
+    CountList* const NumDistancias = new CountList(this, "NumDistancias", 1, kMostDistances);
     const Labels LblActividadesAnteriores = columnHeadings("LblActividadesAnteriores", 1, "Secuencias");
     const Labels LbltiemposOperacion = columnHeadings("LbltiemposOperacion", 1, "Producción");
     const Labels LblDepartamentos = columnHeadings("LblDepartamentos", 2, "Departamentos");
     const Labels Lbldistancias = columnHeadings("Lbldistancias", 2, "Distancia");
     const Labels LblActividades = rowHeadings(kMostProducts, "Producto");
-    const std::vector<TextBoxes> C = codeArrays(kMostProducts, kPositions);  ///< The sequence of each product.
+    const std::vector<TextBoxes> C =
+        cellRows(this, "C", kMostProducts, kPositions, kCodeSize);  ///< The sequence of each product.
     const TextBoxes Produccion = cellArray(this, "Produccion", kMostProducts, kAmountSize);
     const TextBoxes D1 = cellArray(this, "D1", kMostDistances, kCodeSize);
     const TextBoxes D2 = cellArray(this, "D2", kMostDistances, kCodeSize);

@@ -9,8 +9,8 @@ Distribucion_Cargadistancia_Solucion::Distribucion_Cargadistancia_Solucion(Navig
                                .back = {"Image5", Distribucion_CargaDistancia::kName}}),
       data_(navigator.window<Distribucion_CargaDistancia>()) {}
 
-Report Distribucion_Cargadistancia_Solucion::reportFor(Medium medium) const {
-    return loadDistanceReport(data_.title(), data_.problem(), medium);
+void Distribucion_Cargadistancia_Solucion::Form_Activate() {
+    showReport([this](Medium medium) { return loadDistanceReport(data_.title(), data_.problem(), medium); });
 }
 
 }  // namespace tremio::layout

@@ -9,8 +9,10 @@ Distribucion_Equilibrado_Solucion::Distribucion_Equilibrado_Solucion(Navigator& 
                                .back = {"Image5", Distribucion_Equlibrado::kName}}),
       data_(navigator.window<Distribucion_Equlibrado>()) {}
 
-Report Distribucion_Equilibrado_Solucion::reportFor(Medium medium) const {
-    return lineBalancingReport(data_.title(), data_.typedCount(), data_.activities(), medium);
+void Distribucion_Equilibrado_Solucion::Form_Activate() {
+    showReport([this](Medium medium) {
+        return lineBalancingReport(data_.title(), data_.typedCount(), data_.activities(), medium);
+    });
 }
 
 }  // namespace tremio::layout

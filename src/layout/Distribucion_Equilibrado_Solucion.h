@@ -12,10 +12,7 @@ public:
     explicit Distribucion_Equilibrado_Solucion(Navigator& navigator);
 
 private:
-    void Form_Activate() override { reportArea->write(reportFor(Medium::Screen)); }
-    Report printout() const override { return reportFor(Medium::Paper); }
-
-    Report reportFor(Medium medium) const;
+    void Form_Activate() override;
 
     const Distribucion_Equlibrado& data_;
 };

@@ -28,8 +28,7 @@ Distribucion_Equlibrado::Distribucion_Equlibrado(Navigator& navigator)
         heading->setFixedSize(kHeadingSize);
     }
     setBody({
-        card(row({titleField("Label6"), field(new Label(this, "Label3", "Actividades"), NumActividades),
-                  field(RediseñarTabla)})),
+        card(row({titleField("Label6"), field(label("Label3", "Actividades"), NumActividades), field(RediseñarTabla)})),
         tableCard(row({aligned(arrangeBlock(0), Qt::AlignTop), aligned(arrangeBlock(1), Qt::AlignTop)}, 2 * kSpacing)),
     });
 
@@ -60,7 +59,7 @@ Grid* Distribucion_Equlibrado::arrangeBlock(int block) const {
 }
 
 Activities Distribucion_Equlibrado::activities() const {
-    Activities activities(countIn(NumActividades));
+    Activities activities(NumActividades->spelledCount());
     for (int i = 0; i < std::ssize(activities); ++i) {
         activities[i].time = TiempoOperacion[i]->number();
         for (const TextBox* cell : predecessorCells(i)) {
@@ -77,13 +76,13 @@ void Distribucion_Equlibrado::Form_Load() {
 void Distribucion_Equlibrado::nuevo_Click() {
     for (const TextBoxes& cells : C) clearAll(cells);
     clearAll(TiempoOperacion);
-    NumActividades->choose(kFirstCount - 1);
+    NumActividades->chooseCount(kFirstCount);
     showActivities(kFirstCount);
 }
 
 void Distribucion_Equlibrado::RediseñarTabla_Click() {
     if (!accept(countCheck())) return;
-    showActivities(countIn(NumActividades));
+    showActivities(NumActividades->spelledCount());
     C.front().front()->setFocus();
 }
 
@@ -97,12 +96,12 @@ void Distribucion_Equlibrado::showActivities(int count) {
 }
 
 Checks Distribucion_Equlibrado::countCheck() const {
-    return Checks().require(countIn(NumActividades) > 0, kWrongActivity, NumActividades);
+    return Checks().require(NumActividades->spelledCount() > 0, kWrongActivity, NumActividades);
 }
 
 Checks Distribucion_Equlibrado::checks() const {
     Checks checks = countCheck();
-    const int count = countIn(NumActividades);
+    const int count = NumActividades->spelledCount();
     // The list and the table disagree until the table is laid out again: a cell counts if either has it.
     const auto isExamined = [count](const TextBox* cell, int activity) { return isShown(cell) || activity < count; };
     for (int index = 0; index < kBlocks * kPredecessors; ++index) {
@@ -136,10 +135,10 @@ void Distribucion_Equlibrado::describeFile(FileFields& file) {
         file.shown(LblActividadesAnteriores[block]).shown(LbltiemposOperacion[block]);
     }
     for (int index = 0; index < kBlocks * kPredecessors; ++index) {
-        for (const TextBoxes& line : C) file.text(line[index]).shown(line[index]);
+        for (const TextBoxes& line : C) file.textAndShown(line[index]);
     }
     for (int i = 0; i < kMostActivities; ++i) {
-        file.text(TiempoOperacion[i]).shown(TiempoOperacion[i]).shown(LblActividades[i]);
+        file.textAndShown(TiempoOperacion[i]).shown(LblActividades[i]);
     }
 }
 

@@ -34,14 +34,14 @@ private:
     Checks countCheck() const;
     Checks checks() const;
 
-    ComboBox* const NumActividades = countList("NumActividades", kMostActivities);
+    CountList* const NumActividades = new CountList(this, "NumActividades", 1, kMostActivities);
     const Labels LblActividadesAnteriores =
         columnHeadings("LblActividadesAnteriores", kBlocks, "Actividades Inmediatamente Anteriores", kHeadingSize);
     const Labels LbltiemposOperacion =
         columnHeadings("LbltiemposOperacion", kBlocks, "             Tiempos de Operación", kHeadingSize);
     const Labels LblActividades = rowHeadings(kMostActivities, "Actividad");
     /// Each array is a line across both blocks: the predecessors of an activity, then those of the one seven later.
-    const std::vector<TextBoxes> C = codeArrays(kBlockRows, kBlocks* kPredecessors);
+    const std::vector<TextBoxes> C = cellRows(this, "C", kBlockRows, kBlocks* kPredecessors, kCodeSize);
     const TextBoxes TiempoOperacion = cellArray(this, "TiempoOperacion", kMostActivities, kAmountSize);
 };
 

@@ -19,8 +19,8 @@ Localizacion_CG::Localizacion_CG(Navigator& navigator)
     Titulo1->setForeColor(0xFF0000);
     withTips({Q[0], Q[1]}, "Introduzca Cantidad");
     setBody({
-        card(row({titleField("Label1(0)"),
-                  field(new Label(this, "lblNumLoc", "Número de posibles localizaciones"), NLoc), field(Rediseñar)})),
+        card(row({titleField("Label1(0)"), field(label("lblNumLoc", "Número de posibles localizaciones"), NLoc),
+                  field(Rediseñar)})),
         tableCard(makeTable()),
     });
     setKeyboardOrder({Titulo1, NLoc, Rediseñar, localiz, Q, X, Y});
@@ -28,7 +28,7 @@ Localizacion_CG::Localizacion_CG(Navigator& navigator)
 
 Grid* Localizacion_CG::makeTable() {
     const auto heading = [this](const char* name, const char* text, Bgr color) {
-        return (new Label(this, name, text))->asHeading(color, kNumberSize);
+        return label(name, text)->asHeading(color, kNumberSize);
     };
     auto* table = new Grid;
     table->place(heading("Coordenadas", "Coordenadas", kBandColor), 0, 2, 1, 2);
@@ -99,7 +99,7 @@ void Localizacion_CG::Resolver_Click() {
 void Localizacion_CG::describeFile(FileFields& file) {
     file.text(Titulo1).position(NLoc);
     for (int row = 0; row < kRows; ++row) {
-        for (TextBox* cell : cellsOf(row)) file.text(cell).shown(cell);
+        for (TextBox* cell : cellsOf(row)) file.textAndShown(cell);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "location/TableLook.h"
 #include "location/model/LocationReports.h"
-#include "platform/BoxArrays.h"
 #include "shell/DataWindow.h"
 
 namespace tremio::location {
@@ -32,8 +31,7 @@ private:
     int locationCount() const;
 
     TextBox* const Titulo1 = makeTitleBox("Titulo1", "Problema1");
-    ComboBox* const NLoc = withTip(new ComboBox(this, "NLoc", ComboBox::Typing::Allowed, countEntries(2, kRows)),
-                                   "Número de localizaciones");
+    CountList* const NLoc = withTip(new CountList(this, "NLoc", 2, kRows), "Número de localizaciones");
     Button* const Rediseñar = new Button(this, "Rediseñar", "Rediseñar tabla", [this] { Rediseñar_Click(); });
     const TextBoxes localiz = withTips(cellArray(this, "localiz", kRows, kNameSize), "Nombre de la localización");
     const TextBoxes Q = withTips(cellArray(this, "Q", kRows, kNumberSize), "Introduzca cantidad");

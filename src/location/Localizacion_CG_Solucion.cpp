@@ -12,17 +12,16 @@ Localizacion_CG_Solucion::Localizacion_CG_Solucion(Navigator& navigator)
 }
 
 void Localizacion_CG_Solucion::Form_Activate() {
-    reportArea->write(reportFor(Medium::Screen));
+    const std::optional<Fault> fault = data_.checks().fault();
+    showReport([&](Medium medium) {
+        if (fault) return gravityRefusal(data_.title(), fault->message, medium);
+        return gravityReport(data_.title(), data_.typedLocations(), centreOfGravity(data_.problem()), medium);
+    });
 }
 
 void Localizacion_CG_Solucion::Imprimir_Click() {
     Form_Activate();
     ReportWindow::Imprimir_Click();
-}
-
-Report Localizacion_CG_Solucion::reportFor(Medium medium) const {
-    if (const auto fault = data_.checks().fault()) return gravityRefusal(data_.title(), fault->message, medium);
-    return gravityReport(data_.title(), data_.typedLocations(), centreOfGravity(data_.problem()), medium);
 }
 
 }  // namespace tremio::location

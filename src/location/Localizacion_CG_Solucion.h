@@ -15,9 +15,6 @@ public:
 private:
     void Form_Activate() override;
     void Imprimir_Click() override;
-    Report printout() const override { return reportFor(Medium::Paper); }
-
-    Report reportFor(Medium medium) const;
 
     Localizacion_CG& data_;
 };

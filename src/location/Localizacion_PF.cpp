@@ -1,7 +1,6 @@
 #include "location/Localizacion_PF.h"
 
 #include "core/Messages.h"
-#include "core/NumberSyntax.h"
 #include "core/Numeric.h"
 #include "core/Sum.h"
 #include "location/Localizacion_PF_Solucion.h"
@@ -17,7 +16,6 @@ Localizacion_PF::Localizacion_PF(Navigator& navigator)
                                              "localización idónea mediante la consideración de factores clave para "
                                              "la misma."},
                              .back = {"volver", "Localizacion_P"}}) {
-    const auto label = [this](const char* name, const char* text) { return new Label(this, name, text); };
     setBody({
         card(row({
             titleField("Label1(0)"),
@@ -34,7 +32,7 @@ Localizacion_PF::Localizacion_PF(Navigator& navigator)
 Grid* Localizacion_PF::makeTable() {
     constexpr int kFirstScoreColumn = 2;
     const auto heading = [this](const QString& name, const QString& text, Bgr color) {
-        return (new Label(this, name, text))->asHeading(color, kNumberSize);
+        return label(name, text)->asHeading(color, kNumberSize);
     };
     auto* table = new Grid;
     for (int span = kFewest; span <= kMostLocations; ++span) {
@@ -43,15 +41,12 @@ Grid* Localizacion_PF::makeTable() {
     }
     table->place(heading("Localizacion", "Factor Localización", kNameColor), 1, 0);
     table->place(heading("Cantidad", "Ponderación", kWeightColor), 1, 1);
-    L = controlArray("L", kMostLocations, [&](const QString& name, int location) {
-        return heading(name, 'L' + QString::number(location + 1), kSubheadingColor);
-    });
     for (int column = kFirstScoreColumn; Label * caption : L) table->place(caption, 1, column++);
 
     for (int factor = 0; factor < kMostFactors; ++factor) {
         table->place(flocaliz[factor], factor + 2, 0);
         table->place(Q1[factor], factor + 2, 1);
-        f.push_back(cellArray(this, 'f' + QString::number(factor + 1), kMostLocations, kNumberSize));
+
         for (int location = 0; location < kMostLocations; ++location) {
             TextBox* const score = withTip(f[factor][location], "Puntuación de " + L[location]->text());
             table->place(score, factor + 2, kFirstScoreColumn + location);
@@ -63,14 +58,6 @@ Grid* Localizacion_PF::makeTable() {
 void Localizacion_PF::Form_Load() {
     for (ComboBox* list : {NFactL, NLoc}) list->setEditText("2");
     Rediseñar_Click();
-}
-
-int Localizacion_PF::factorCount() const {
-    return parseWhole(NFactL->value(), kFewest, kMostFactors).value_or(0);
-}
-
-int Localizacion_PF::locationCount() const {
-    return parseWhole(NLoc->value(), kFewest, kMostLocations).value_or(0);
 }
 
 TextBoxes Localizacion_PF::scoresOf(int location) const {
@@ -132,7 +119,7 @@ Checks Localizacion_PF::checks() const {
         .require(holdNumbers(Q1, factors),
                  "Todas las celdas correspondientes a las ponderaciones deben contener un valor")
         .require(
-            std::all_of(f.begin(), f.begin() + factors, isScored),
+            holdsForFirst(f, factors, isScored),
             "Todas las celdas correspondientes a las puntuaciones de cada localización deben contener un valor numérico")
         .require(areFractions(typed.weights), "Las ponderaciones deben estar comprendidas entre 0 y 1")
         .require(addUpToOne(typed.weights), "La suma de todas las ponderaciones debe ser 1")
@@ -147,11 +134,11 @@ void Localizacion_PF::describeFile(FileFields& file) {
     file.text(Titulo1).position(NFactL).position(NLoc);
     for (Label* band : Puntuaciones) file.shown(band);
     for (int factor = 0; factor < kMostFactors; ++factor) {
-        file.text(flocaliz[factor]).shown(flocaliz[factor]).text(Q1[factor]).shown(Q1[factor]);
+        file.textAndShown(flocaliz[factor]).textAndShown(Q1[factor]);
     }
     for (int location = 0; location < kMostLocations; ++location) {
         file.shown(L[location]);
-        for (TextBox* score : scoresOf(location)) file.text(score).shown(score);
+        for (TextBox* score : scoresOf(location)) file.textAndShown(score);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "location/TableLook.h"
 #include "location/model/LocationReports.h"
-#include "platform/BoxArrays.h"
 #include "shell/DataWindow.h"
 
 namespace tremio::location {
@@ -31,22 +30,20 @@ private:
     TextBoxes scoresOf(int location) const;
 
     /// By the lists' texts, whatever the table shows; 0 if the text is no count.
-    int factorCount() const;
-    int locationCount() const;
+    int factorCount() const { return NFactL->spelledCount(); }
+    int locationCount() const { return NLoc->spelledCount(); }
     Checks countChecks() const;
     Checks checks() const;
 
     TextBox* const Titulo1 = makeTitleBox("Titulo1", "Problema1");
-    ComboBox* const NFactL =
-        new ComboBox(this, "NFactL", ComboBox::Typing::Allowed, countEntries(kFewest, kMostFactors));
-    ComboBox* const NLoc =
-        withTip(new ComboBox(this, "NLoc", ComboBox::Typing::Allowed, countEntries(kFewest, kMostLocations)),
-                "Número de localizaciones");
+    CountList* const NFactL = new CountList(this, "NFactL", kFewest, kMostFactors);
+    CountList* const NLoc = withTip(new CountList(this, "NLoc", kFewest, kMostLocations), "Número de localizaciones");
     Button* const Rediseñar = new Button(this, "Rediseñar", "Rediseñar tabla", [this] { Rediseñar_Click(); });
     const TextBoxes flocaliz = withTips(cellArray(this, "flocaliz", kMostFactors, kNameSize), "Nombre del factor");
     const TextBoxes Q1 = withTips(cellArray(this, "Q1", kMostFactors, kNumberSize), "Ponderación del factor");
-    std::vector<TextBoxes> f;  ///< `f1` to `f10`: each factor's scores, by location.
-    Labels L;
+    /// Each factor's scores, by location.
+    const std::vector<TextBoxes> f = cellRows(this, "f", kMostFactors, kMostLocations, kNumberSize);
+    const Labels L = headingArray(this, "L", kMostLocations, "L%1", kSubheadingColor, kNumberSize);
     Labels Puntuaciones;  ///< `Puntuaciones2` to `Puntuaciones6`: a band over that many locations.
 };
 

@@ -10,13 +10,8 @@ Localizacion_PF_Solucion::Localizacion_PF_Solucion(Navigator& navigator)
       data_(navigator.window<Localizacion_PF>()) {}
 
 void Localizacion_PF_Solucion::Form_Activate() {
-    factors_ = data_.typedFactors();
-    rating_ = rateLocations(data_.problem());
-    reportArea->write(ratingReport(data_.title(), factors_, rating_, Medium::Screen));
-}
-
-Report Localizacion_PF_Solucion::printout() const {
-    return ratingReport(data_.title(), factors_, rating_, Medium::Paper);
+    const Rating rating = rateLocations(data_.problem());
+    showReport([&](Medium medium) { return ratingReport(data_.title(), data_.typedFactors(), rating, medium); });
 }
 
 }  // namespace tremio::location

@@ -13,11 +13,8 @@ public:
 
 private:
     void Form_Activate() override;
-    Report printout() const override;
 
     const Localizacion_PF& data_;
-    std::vector<TypedFactor> factors_;
-    Rating rating_;
 };
 
 }  // namespace tremio::location

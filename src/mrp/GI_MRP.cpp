@@ -10,13 +10,11 @@ namespace {
 
 /// Of every table. The file pairs each item with a week line, so there is one line more than can be planned.
 constexpr int kLines = kMaxItems;
-constexpr int kSmallestCount = 2;
+
 constexpr char kNoParent[] = "-";
 constexpr char kLotForLot[] = "L";
 
 constexpr QSize kBoxSize(58, kSmallCellSize.height());
-constexpr Bgr kHeadingColor = 0x5F3A1E;
-constexpr Bgr kMarkColor = 0xFCF1E8;
 
 constexpr char kCycle[] = "Un artículo no puede depender de otro que ya dependa del primero";
 constexpr char kParentMissing[] =
@@ -46,12 +44,6 @@ QStringList secondParents(int item) {
     return entries;
 }
 
-/// Whether the condition holds for the first `count` controls of an array.
-template <typename Controls, typename Condition>
-bool holdsForFirst(int count, const Controls& controls, Condition condition) {
-    return std::all_of(controls.begin(), controls.begin() + count, condition);
-}
-
 /// In a list that starts on its first entry, no position stands for that entry.
 void describeList(FileFields& file, ComboBox* list, bool startsOnFirst) {
     if (file.position(list).last<int>() < 0 && startsOnFirst) file.then([list] { list->choose(0); });
@@ -77,7 +69,7 @@ GI_MRP::GI_MRP(Navigator& navigator)
       D1(makeParentLists("D1", secondParents)) {
     for (int item = 0; item < kMaxItems; ++item) {
         const QString letter = letterOf(item);
-        Art[item]->asHeading(kMarkColor, kBoxSize)->setText(letter);
+        Art[item]->asHeading(kRowHeadingColor, kBoxSize)->setText(letter);
         Art[item]->setReadOnly(true);
         Art[item]->setFocusPolicy(Qt::StrongFocus);
         NoArticulo->addItem("Articulo" + letter);
@@ -94,17 +86,13 @@ GI_MRP::GI_MRP(Navigator& navigator)
     setBody({
         card(row({
             titleField({}),
-            field(new Label(this, {}, "Número de Artículos"), NArt),
-            field(new Label(this, {}, "Número de Semanas"), NSem),
+            field(label({}, "Número de Artículos"), NArt),
+            field(label({}, "Número de Semanas"), NSem),
             field(withTip(Rediseñar, "Ajusta la tabla al número de años deseados")),
         })),
         tableCard(layOutTables()),
     });
     orderKeyboard();
-}
-
-ComboBox* GI_MRP::makeCountList(const QString& name, int most, const QString& tip) {
-    return withTip(new ComboBox(this, name, ComboBox::Typing::Allowed, countEntries(kSmallestCount, most)), tip);
 }
 
 GI_MRP::ComboBoxes GI_MRP::makeParentLists(const QString& name, QStringList (*candidates)(int item)) {
@@ -117,20 +105,15 @@ GI_MRP::ComboBoxes GI_MRP::makeParentLists(const QString& name, QStringList (*ca
 }
 
 TextBoxes GI_MRP::makeColumn(const QString& name, const QString& tip) {
-    TextBoxes boxes = cellArray(this, name, kLines, kBoxSize);
-    for (TextBox* box : boxes) box->setToolTip(tip);
-    return boxes;
+    return withTips(cellArray(this, name, kLines, kBoxSize), tip);
 }
 
 GI_MRP::WeekTable GI_MRP::makeWeekTable(const QString& weeksName, const QString& unitsName, const QString& tip) {
-    const auto makeWeek = [this](const QString& element, int week) {
-        return (new Label(this, element, QString::number(week + 1)))->asHeading(kMarkColor, kBoxSize);
-    };
-    return {controlArray(weeksName, kLines, makeWeek), makeColumn(unitsName, tip)};
+    return {headingArray(this, weeksName, kLines, "%1", kRowHeadingColor, kBoxSize), makeColumn(unitsName, tip)};
 }
 
 Label* GI_MRP::makeHeading(const QString& text, const QString& tip) {
-    return withTip((new Label(this, {}, text))->asHeading(kHeadingColor, kBoxSize), tip);
+    return withTip(label({}, text)->asHeading(kColumnHeadingColor, kBoxSize), tip);
 }
 
 Grid* GI_MRP::layOutItems() {
@@ -163,7 +146,7 @@ Grid* GI_MRP::layOutWeeks(const WeekTable& table, const QString& headingSuffix) 
 
 Grid* GI_MRP::layOutTables() {
     const auto caption = [this](const char* text) {
-        return withTip((new Label(this, {}, text))->asCaption(), "Recepciones de Unidades Programadas");
+        return withTip(label({}, text)->asCaption(), "Recepciones de Unidades Programadas");
     };
     const auto atTop = [](Items tables) {
         tables.push_back(spring());
@@ -234,14 +217,6 @@ void GI_MRP::showReceiptsOf(int item) {
     if (item >= 0) FrmArticulo.at(item)->show();
 }
 
-int GI_MRP::itemCount() const {
-    return NArt->position() < 0 ? 0 : kSmallestCount + NArt->position();
-}
-
-int GI_MRP::weekCount() const {
-    return NSem->position() < 0 ? 0 : kSmallestCount + NSem->position();
-}
-
 Material GI_MRP::material(int item) const {
     // A lead time beyond the horizon releases nothing, however long it is.
     Material material{.onHand = ID[item]->number(),
@@ -295,7 +270,7 @@ bool GI_MRP::offersItemInUse(const ComboBox* list) const {
 
 void GI_MRP::checkParents(Checks& checks) const {
     const auto bothParents = [this](auto condition) {
-        return holdsForFirst(itemCount(), D, condition) && holdsForFirst(itemCount(), D1, condition);
+        return holdsForFirst(D, itemCount(), condition) && holdsForFirst(D1, itemCount(), condition);
     };
     checks.require(!hasMutualParents(), kCycle);
     for (int item = 1; item < itemCount(); ++item) {
@@ -310,7 +285,7 @@ void GI_MRP::checkParents(Checks& checks) const {
 void GI_MRP::checkNumbers(Checks& checks) const {
     const int items = itemCount();
     const auto requireNumbers = [&](int count, const TextBoxes& boxes, const std::string& quantity) {
-        checks.require(holdsForFirst(count, boxes, std::mem_fn(&TextBox::holdsNumber)),
+        checks.require(holdNumbers(boxes, count),
                        "Las casillas correspondientes " + quantity + " deben contener un valor numérico");
     };
     for (const TextBoxes& units : {NEle, NEle1})
@@ -323,9 +298,9 @@ void GI_MRP::checkNumbers(Checks& checks) const {
 
     const auto isLotSize = [](const TextBox* box) { return box->holdsNumber() || box->value() == kLotForLot; };
     const auto isLeadTime = [](const TextBox* box) { return box->number() >= 0 && isWhole(box->number()); };
-    checks.require(holdsForFirst(items, TamañoLote, isLotSize),
+    checks.require(holdsForFirst(TamañoLote, items, isLotSize),
                    "El tamaño de lote debe ser un valor numérico o la letra L si el pedido es lote a lote");
-    checks.require(holdsForFirst(items, TS, isLeadTime),
+    checks.require(holdsForFirst(TS, items, isLeadTime),
                    "El tiempo de suministro debe ser un número entero mayor o igual que cero");
 }
 
@@ -349,7 +324,6 @@ void GI_MRP::Resolver_Click() {
 }
 
 void GI_MRP::describeFile(FileFields& file) {
-    const auto box = [&file](TextBox* control) { file.text(control).shown(control); };
     file.text(Titulo1);
     for (ComboBox* count : {NArt, NSem}) describeList(file, count, true);
     file.position(NoArticulo);
@@ -359,11 +333,12 @@ void GI_MRP::describeFile(FileFields& file) {
         for (const auto& [list, units] : {std::pair(D[line], NEle[line]), std::pair(D1[line], NEle1[line])}) {
             describeList(file, list, line == 0);
             file.shown(list);
-            box(units);
+            file.textAndShown(units);
         }
-        for (TextBox* control : {ID[line], Stock[line], Sc[line], TS[line], TamañoLote[line]}) box(control);
-        for (const WeekTable& table : receipts_) box(table.units[line]);
-        box(schedule_.units[line]);
+        for (TextBox* control : {ID[line], Stock[line], Sc[line], TS[line], TamañoLote[line]})
+            file.textAndShown(control);
+        for (const WeekTable& table : receipts_) file.textAndShown(table.units[line]);
+        file.textAndShown(schedule_.units[line]);
     }
 }
 

@@ -50,7 +50,6 @@ private:
     void Rediseñar_Click();
     void Mostrar_Click();
 
-    ComboBox* makeCountList(const QString& name, int most, const QString& tip);
     ComboBoxes makeParentLists(const QString& name, QStringList (*candidates)(int item));
     TextBoxes makeColumn(const QString& name, const QString& tip = {});
     WeekTable makeWeekTable(const QString& weeksName, const QString& unitsName, const QString& tip = {});
@@ -62,8 +61,8 @@ private:
 
     std::vector<QWidget*> itemRow(int item) const;
     void showReceiptsOf(int item);
-    int itemCount() const;
-    int weekCount() const;
+    int itemCount() const { return NArt->listedCount(); }
+    int weekCount() const { return NSem->listedCount(); }
     Material material(int item) const;
 
     bool namesAsParent(int item, int parent) const;
@@ -74,8 +73,8 @@ private:
     Checks checks() const;
 
     TextBox* const Titulo1 = makeTitleBox("Titulo1", "Problema1");
-    ComboBox* const NArt = makeCountList("NArt", kMaxItems, "Número de Artículos");
-    ComboBox* const NSem = makeCountList("NSem", kMaxWeeks, "Duración en Años");
+    CountList* const NArt = withTip(new CountList(this, "NArt", 2, kMaxItems), "Número de Artículos");
+    CountList* const NSem = withTip(new CountList(this, "NSem", 2, kMaxWeeks), "Duración en Años");
     Button* const Rediseñar = new Button(this, "Rediseñar", "Rediseñar tablas", [this] { Rediseñar_Click(); });
 
     const TextBoxes Art = makeColumn("Art", "Artículo");

@@ -155,7 +155,7 @@ void GI_MRP_Solucion1::makeBlock(int item, Grid& page) {
     for (int row = 0; row < RowCount; ++row) {
         const RowNames& names = kRowNames[row];
         Label* const caption = new Label(Picture1, elementName(names.label, item), names.caption);
-        caption->asHeading(0xFFFFFF, {kCaptionWidth, kRowHeight})->setFixedSize(kCaptionWidth, kRowHeight);
+        caption->asHeading(kWhite, {kCaptionWidth, kRowHeight})->setFixedSize(kCaptionWidth, kRowHeight);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         block.captions[row] = caption;
         block.cells[row] = makeCells(names.cells + letterOf(item), kMaxWeeks);
@@ -231,7 +231,7 @@ void GI_MRP_Solucion1::fitColumns() {
 
 void GI_MRP_Solucion1::Imprimir_Click() {
     std::vector<Box> boxes;
-    collectBoxes(*headings_, 0, toColor(0xE0E0E0), boxes);
+    collectBoxes(*headings_, 0, toColor(kLightGrey), boxes);
     collectBoxes(*Picture1, headings_->height() + kBlockGap, Qt::white, boxes);
     print(this, PrinterChoice::DefaultIfAny, [&](Paper& paper) { drawSheet(paper, boxes); });
 }

@@ -42,11 +42,11 @@ private:
     QScrollArea* const scroller_ = new QScrollArea(this);
     QWidget* const Picture1 = new QWidget(scroller_->viewport());
 
-    Label* const Articulo = makeHeading("Articulo", "Artículo", 0xC0E0FF);
-    Label* const Inventario = makeHeading("Inventario", "Stock", 0xC0C0FF);
+    Label* const Articulo = makeHeading("Articulo", "Artículo", kLightOrange);
+    Label* const Inventario = makeHeading("Inventario", "Stock", kLightRed);
     Label* const SS = makeHeading("SS", "S.S.", 0xF0E8D7);
-    Label* const Tiempo = withTip(makeHeading("Tiempo", "T.S.", 0xE0E0E0), "Tiempo de Suministro");
-    Label* const Label1 = makeHeading("Label1", "Semanas", 0xC0E0FF);
+    Label* const Tiempo = withTip(makeHeading("Tiempo", "T.S.", kLightGrey), "Tiempo de Suministro");
+    Label* const Label1 = makeHeading("Label1", "Semanas", kLightOrange);
     const Labels Semana = controlArray("Semana", kMaxWeeks, [this](const QString& name, int week) {
         return makeHeading(name, QString::number(week + 1), week % 2 == 0 ? 0xF4DCCA : 0xF3DBD3);
     });

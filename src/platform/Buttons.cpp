@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "platform/Controls.h"
 #include "platform/Icons.h"
 #include "platform/Theme.h"
 
@@ -32,7 +31,7 @@ Button::Button(QWidget* window, const QString& name, const QString& caption, std
     connect(this, &QPushButton::clicked, this, std::move(onClick));
 }
 
-void Button::setBackColor(int color) {
+void Button::setBackColor(Bgr color) {
     QPalette colors = palette();
     colors.setColor(QPalette::Button, toColor(color));
     colors.setColor(QPalette::ButtonText, theme::kSurface);

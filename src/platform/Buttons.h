@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <functional>
 
+#include "platform/Colors.h"
+
 namespace tremio {
 
 /// A command button of a form. Enter presses it as Space does.
@@ -10,8 +12,8 @@ class Button : public QPushButton {
 public:
     Button(QWidget* window, const QString& name, const QString& caption, std::function<void()> onClick);
 
-    /// A dark colour, given as 0xBBGGRR, in place of the usual white. The caption turns white.
-    void setBackColor(int color);
+    /// A dark colour in place of the usual white. The caption turns white.
+    void setBackColor(Bgr color);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -11,13 +11,6 @@ bool showsFirst(const Controls& controls, int count) {
 
 }  // namespace
 
-void CellTable::makeCells(QWidget* window, const QString& name, QSize cellSize) {
-    const auto columns = static_cast<int>(columnHeadings_.size());
-    for (int row = 0; row < std::ssize(rowHeadings_); ++row) {
-        cells_.push_back(cellArray(window, name + QString::number(row + 1), columns, cellSize));
-    }
-}
-
 Grid* CellTable::layOut(const Item& corner) const {
     std::vector<Items> lines = {{corner}};
     lines.back().insert(lines.back().end(), columnHeadings_.begin(), columnHeadings_.end());

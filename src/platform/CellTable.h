@@ -13,14 +13,15 @@ public:
     CellTable(QWidget* window, const QString& name, const std::vector<Heading*>& rowHeadings,
               const std::vector<Heading*>& columnHeadings, QSize cellSize = kCellSize)
         : rowHeadings_(rowHeadings.begin(), rowHeadings.end()),
-          columnHeadings_(columnHeadings.begin(), columnHeadings.end()) {
-        makeCells(window, name, cellSize);
-    }
+          columnHeadings_(columnHeadings.begin(), columnHeadings.end()),
+          cells_(cellRows(window, name, static_cast<int>(rowHeadings.size()), static_cast<int>(columnHeadings.size()),
+                          cellSize)) {}
 
     Grid* layOut(const Item& corner) const;
 
     /// Both count from 0.
     TextBox* cell(int row, int column) const { return cells_.at(row).at(column); }
+    const TextBoxes& row(int index) const { return cells_.at(index); }
     /// The leading numbers of a block's cells.
     Matrix numbers(int rows, int columns) const;
     void clear() const;
@@ -30,8 +31,6 @@ public:
     bool showsBlock(int rows, int columns) const;
 
 private:
-    void makeCells(QWidget* window, const QString& name, QSize cellSize);
-
     std::vector<QWidget*> rowHeadings_;
     std::vector<QWidget*> columnHeadings_;
     std::vector<TextBoxes> cells_;

@@ -30,10 +30,6 @@ QSize narrowest(QSize size) {
 
 }  // namespace
 
-QColor toColor(Bgr color) {
-    return {color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF};
-}
-
 TextBox::TextBox(QWidget* window, const QString& name, const QString& text) : QLineEdit(text, window) {
     setObjectName(name);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -94,6 +90,10 @@ Label::Label(QWidget* window, const QString& name, const QString& text) : QLabel
 
 Label* Label::asCaption() {
     return withFont(theme::font(theme::kSmallTextSize, QFont::Bold), backColor_ ? theme::kText : theme::kMutedText);
+}
+
+Label* Label::asTitle() {
+    return withFont(theme::font(theme::kTextSize, QFont::Bold), theme::kBand);
 }
 
 Label* Label::asNote() {
@@ -228,6 +228,13 @@ void ComboBox::react() const {
     if (reaction_) reaction_();
 }
 
+CountList::CountList(QWidget* window, const QString& name, int first, int last)
+    : ComboBox(window, name, Typing::Allowed, countEntries(first, last)), first_(first) {}
+
+int CountList::spelledCount() const {
+    return parseWhole(value(), first_, first_ + count() - 1).value_or(0);
+}
+
 QStringList countEntries(int first, int last) {
     QStringList entries;
     for (int count = first; count <= last; ++count) entries << QString::number(count);
@@ -264,35 +271,6 @@ ListBox::ListBox(QWidget* window, const QString& name, const QStringList& entrie
 
 QSize ListBox::sizeHint() const {
     return QSize(kCellSize.width(), count() * sizeHintForRow(0) + 2 * frameWidth()).grownBy(viewportMargins());
-}
-
-QString elementName(const QString& array, int index) {
-    return array + '(' + QString::number(index) + ')';
-}
-
-TextBoxes cellArray(QWidget* window, const QString& name, int count, QSize size) {
-    return controlArray(name, count,
-                        [&](const QString& element, int) { return (new TextBox(window, element))->asCell(size); });
-}
-
-void clearAll(const TextBoxes& boxes) {
-    for (TextBox* box : boxes) box->setValue({});
-}
-
-void setAllEnabled(std::initializer_list<QWidget*> controls, bool enabled) {
-    for (QWidget* control : controls) control->setEnabled(enabled);
-}
-
-std::vector<std::string> valuesOf(const TextBoxes& boxes, int count) {
-    std::vector<std::string> values(count);
-    for (int i = 0; i < count; ++i) values[i] = boxes.at(i)->value();
-    return values;
-}
-
-std::vector<double> numbersOf(const TextBoxes& boxes, int count) {
-    std::vector<double> numbers(count);
-    for (int i = 0; i < count; ++i) numbers[i] = boxes.at(i)->number();
-    return numbers;
 }
 
 }  // namespace tremio

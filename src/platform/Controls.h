@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Colors.h"
 #include "platform/Theme.h"
 
 // The controls of a form. Each takes its window and its name, which becomes its objectName. The `with…` and `as…`
@@ -21,15 +22,6 @@ namespace tremio {
 inline QString toQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-/// A colour as problem files store it: 0xBBGGRR.
-using Bgr = int;
-
-QColor toColor(Bgr color);
-
-/// For the headings of a table that has no colours of its own.
-inline constexpr Bgr kColumnHeadingColor = 0x5F3A1E;
-inline constexpr Bgr kRowHeadingColor = 0xFCF1E8;
 
 /// A control's own flags, whatever the state of its window or its frame.
 inline bool isShown(const QWidget* control) {
@@ -86,6 +78,8 @@ public:
 
     /// Small and bold, above or beside a field.
     Label* asCaption();
+    /// Bold, at the top of a card.
+    Label* asTitle();
     /// Quiet text that wraps: a description or a legend.
     Label* asNote();
     /// Quiet text on one line, after a field.
@@ -154,7 +148,22 @@ private:
     QSize size_ = kCellSize;
 };
 
-/// The entries "first" to "last" of a count list.
+/// A list of the counts from `first` to `last`, whose text can also be typed.
+class CountList : public ComboBox {
+public:
+    CountList(QWidget* window, const QString& name, int first, int last);
+
+    /// The count in range that the text spells ("3.0" spells 3), or 0.
+    int spelledCount() const;
+    /// The count whose entry is exactly the text, or 0.
+    int listedCount() const { return position() < 0 ? 0 : first_ + position(); }
+    void chooseCount(int wanted) { choose(wanted - first_); }
+
+private:
+    int first_;
+};
+
+/// The entries "first" to "last".
 QStringList countEntries(int first, int last);
 
 /// One of the exclusive options of a card.
@@ -185,37 +194,5 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 };
-
-/// "E1(0)".
-QString elementName(const QString& array, int index);
-
-/// An array of controls named "name(0)", "name(1)"…; `make(elementName, index)` creates each.
-template <typename Make>
-auto controlArray(const QString& name, int count, Make make) {
-    std::vector<std::invoke_result_t<Make, QString, int>> controls;
-    controls.reserve(count);
-    for (int index = 0; index < count; ++index) controls.push_back(make(elementName(name, index), index));
-    return controls;
-}
-
-using TextBoxes = std::vector<TextBox*>;
-using Labels = std::vector<Label*>;
-
-/// An array of empty table cells.
-TextBoxes cellArray(QWidget* window, const QString& name, int count, QSize size = kCellSize);
-
-/// Shows the first `count` controls of an array and hides the others.
-template <typename Controls>
-void showFirst(const Controls& controls, int count) {
-    int index = 0;
-    for (QWidget* control : controls) control->setVisible(index++ < count);
-}
-
-void clearAll(const TextBoxes& boxes);
-void setAllEnabled(std::initializer_list<QWidget*> controls, bool enabled);
-
-/// What the first `count` boxes hold, as texts or as their leading numbers.
-std::vector<std::string> valuesOf(const TextBoxes& boxes, int count);
-std::vector<double> numbersOf(const TextBoxes& boxes, int count);
 
 }  // namespace tremio

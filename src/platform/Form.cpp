@@ -22,9 +22,18 @@ QBoxLayout* boxOf(QBoxLayout::Direction direction, const Items& items, int spaci
     auto* box = new QBoxLayout(direction);
     box->setContentsMargins({});
     box->setSpacing(spacing);
-    for (const Item& item : items) add(*box, item);
+    append(*box, items);
     return box;
 }
+
+/// With wrapped text inside, a scroll area would give its content the height that it prefers. This one asks only for
+/// what it needs, so that a long table or report scrolls in its own card before the whole form does.
+class ScrolledContent : public QWidget {
+public:
+    explicit ScrolledContent(QBoxLayout* content) { setLayout(content); }
+
+    int heightForWidth(int width) const override { return layout()->minimumHeightForWidth(width); }
+};
 
 class ScrollArea : public QScrollArea {
 public:
@@ -41,6 +50,12 @@ public:
     }
 
     QSize sizeHint() const override { return widget()->sizeHint(); }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::event(event);
+    }
 };
 
 void collectTabStops(const QLayout* layout, std::vector<QWidget*>& stops) {
@@ -68,6 +83,10 @@ Item aligned(Item item, Qt::Alignment alignment) {
     return item;
 }
 
+void append(QBoxLayout& box, const Items& items) {
+    for (const Item& item : items) add(box, item);
+}
+
 QBoxLayout* row(const Items& items, int spacing) {
     return boxOf(QBoxLayout::LeftToRight, items, spacing);
 }
@@ -79,7 +98,7 @@ QBoxLayout* column(const Items& items, int spacing) {
 QBoxLayout* field(Label* caption, Item control) {
     if (control.widget) caption->setBuddy(control.widget);
     caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    QBoxLayout* const stack = column({caption->asCaption(), control}, 6);
+    QBoxLayout* const stack = column({aligned(caption->asCaption(), Qt::AlignLeft), control}, 6);
     stack->insertStretch(0);  // The controls of a row of fields stand in line, whatever their captions.
     return stack;
 }
@@ -103,14 +122,12 @@ Grid* grid(const std::vector<Items>& rows, int spacing) {
     return grid;
 }
 
-QLayout* topLeft(const Item& item) {
+QBoxLayout* topLeft(const Item& item) {
     return column({row({item, spring()}, 0), spring()}, 0);
 }
 
-QWidget* scrolling(const Item& item) {
-    auto* content = new QWidget;
-    content->setLayout(column({item}));
-    return new ScrollArea(content);
+QWidget* scrolling(QBoxLayout* content) {
+    return new ScrollArea(new ScrolledContent(content));
 }
 
 Card::Card(QWidget* window, const QString& name, const QString& title) : QWidget(window), column_(column({}, 10)) {
@@ -118,8 +135,7 @@ Card::Card(QWidget* window, const QString& name, const QString& title) : QWidget
     setAccessibleName(title);
     setLayout(column_);
     if (title.isEmpty()) return;
-    column_->addWidget(
-        (new Label(this, {}, title))->withFont(theme::font(theme::kTextSize, QFont::Bold), theme::kBand));
+    column_->addWidget((new Label(this, {}, title))->asTitle());
 }
 
 Card* Card::holding(const Item& content, int padding) {

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "platform/Controls.h"
+#include "platform/ControlArrays.h"
 
 // A form is written as nested rows, columns and cards that look like the window.
 namespace tremio {
@@ -39,6 +39,8 @@ Item aligned(Item item, Qt::Alignment alignment);
 QBoxLayout* row(const Items& items, int spacing = kSpacing);
 QBoxLayout* column(const Items& items, int spacing = kSpacing);
 
+void append(QBoxLayout& box, const Items& items);
+
 /// A caption above its control.
 QBoxLayout* field(Label* caption, Item control);
 
@@ -58,10 +60,10 @@ public:
 Grid* grid(const std::vector<Items>& rows, int spacing = kCellSpacing);
 
 /// Keeps the item at its natural size in the top left corner of the room that it is given.
-QLayout* topLeft(const Item& item);
+QBoxLayout* topLeft(const Item& item);
 
-/// Scrolls the item when it doesn't fit, and follows the focus.
-QWidget* scrolling(const Item& item);
+/// Scrolls a row or a column when it doesn't fit, and follows the focus.
+QWidget* scrolling(QBoxLayout* content);
 
 /// A white panel with an optional title. The option buttons of one card exclude each other.
 class Card : public QWidget {

@@ -32,7 +32,7 @@ struct SetLine {
 };
 
 SetLine typeset(const Report::Line& line, const QFontMetricsF& metrics) {
-    constexpr double kZone = theme::kPrintZoneEms * kEm;
+    constexpr double kZone = kPrintZoneEms * kEm;
     // On screen Qt rounds a position to 1/64 of a zone, so a text that all but fills one jumps past the next.
     constexpr double kZoneRounding = 1.0 / 128;
     SetLine set{.pieces = {}, .startsPage = line.startsPage};

@@ -30,7 +30,7 @@ ReportArea::ReportArea(QWidget* window, const QString& name) : QTextEdit(window)
     setLineWrapMode(NoWrap);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setFont(theme::reportFont(theme::kTextSize));
-    setTabStopDistance(theme::kPrintZoneEms * theme::kTextSize);
+    setTabStopDistance(kPrintZoneEms * theme::kTextSize);
     document()->setUseDesignMetrics(true);
 
     QPalette neverGreyed = palette();

@@ -28,9 +28,6 @@ QFont font(int pixelSize = kTextSize, QFont::Weight weight = QFont::Normal);
 /// Arial's metrics, unhinted and unkerned: the reports' columns were laid out for them.
 QFont reportFont(int pixelSize);
 
-/// The width of a print zone, in units of the font's size.
-inline constexpr double kPrintZoneEms = 6.4;
-
 /// A rounded rectangle whose border lies just inside `area`.
 void drawPanel(QPainter& painter, const QRectF& area, const QColor& fill, const QColor& border, double radius,
                double borderWidth = 1);

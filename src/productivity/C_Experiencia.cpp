@@ -28,7 +28,6 @@ C_Experiencia::C_Experiencia(Navigator& navigator)
                                              "tiempo empleado en fabricar cada unidad. Con este tipo de problemas "
                                              "podrán obtenerse  los tiempos necesarios para ver cómo influye la "
                                              "experiencia en los trabajadores. "}}) {
-    const auto label = [this](const char* name, const char* text) { return new Label(this, name, text); };
     const auto entry = [](Label* caption, QWidget* control) {
         caption->setBuddy(control);
         return row({caption, spring(), control});

@@ -14,14 +14,10 @@ C_Experiencia_Sol::C_Experiencia_Sol(Navigator& navigator)
 }
 
 void C_Experiencia_Sol::Form_Activate() {
-    problem_ = data_.problem();
-    solution_ = experienceCurve(problem_).value();
-    reportArea->write(curveReport(problem_, solution_, Medium::Screen));
-    showChart(curveChart(solution_));
-}
-
-Report C_Experiencia_Sol::printout() const {
-    return curveReport(problem_, solution_, Medium::Paper);
+    const CurveProblem problem = data_.problem();
+    const CurveSolution solution = experienceCurve(problem).value();
+    showReport([&](Medium medium) { return curveReport(problem, solution, medium); });
+    showChart(curveChart(solution));
 }
 
 }  // namespace tremio::productivity

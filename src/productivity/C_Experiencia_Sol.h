@@ -13,11 +13,8 @@ public:
 
 private:
     void Form_Activate() override;
-    Report printout() const override;
 
     const C_Experiencia& data_;
-    CurveProblem problem_;
-    CurveSolution solution_;
 };
 
 }  // namespace tremio::productivity

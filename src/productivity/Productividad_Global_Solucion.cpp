@@ -12,13 +12,9 @@ Productividad_Global_Solucion::Productividad_Global_Solucion(Navigator& navigato
       data_(navigator.window<Productividad_Global>()) {}
 
 void Productividad_Global_Solucion::Form_Activate() {
-    problem_ = data_.problem();
-    solution_ = globalProductivity(problem_).value();
-    reportArea->write(globalReport(problem_, solution_, Medium::Screen));
-}
-
-Report Productividad_Global_Solucion::printout() const {
-    return globalReport(problem_, solution_, Medium::Paper);
+    const GlobalProblem problem = data_.problem();
+    const GlobalProductivity solution = globalProductivity(problem).value();
+    showReport([&](Medium medium) { return globalReport(problem, solution, medium); });
 }
 
 }  // namespace tremio::productivity

@@ -13,11 +13,8 @@ public:
 
 private:
     void Form_Activate() override;
-    Report printout() const override;
 
     const Productividad_Global& data_;
-    GlobalProblem problem_;
-    GlobalProductivity solution_;
 };
 
 }  // namespace tremio::productivity

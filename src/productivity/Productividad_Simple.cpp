@@ -1,6 +1,7 @@
 #include "productivity/Productividad_Simple.h"
 
 #include "core/Messages.h"
+#include "core/Numeric.h"
 #include "productivity/Productividad_Simple_Solucion.h"
 
 namespace tremio::productivity {
@@ -12,12 +13,11 @@ Productividad_Simple::Productividad_Simple(Navigator& navigator)
                              .description = {.text = "Es la relación entre la producción de un período y la cantidad "
                                                      "de cada uno de los recursos utilizados para obtenerla"},
                              .back = {"volver", "Productividad"}}) {
-    const auto label = [this](const char* text) { return new Label(this, {}, text); };
     Grid* const years = grid(
         {
-            {spring(), field(label("Año 0"), Anio0), field(label("Año 1"), Anio1)},
-            {label("Factores Productivos"), Factores0, Factores1},
-            {label("Producción"), Produccion0, Produccion1},
+            {spring(), field(label({}, "Año 0"), Anio0), field(label({}, "Año 1"), Anio1)},
+            {label({}, "Factores Productivos"), Factores0, Factores1},
+            {label({}, "Producción"), Produccion0, Produccion1},
         },
         kSpacing);
     setBody({card(titleField({})), grow(card(topLeft(years)))});
@@ -41,7 +41,7 @@ Checks Productividad_Simple::checks() const {
     const auto check = [&](const TextBox* box, const std::string& subject, const char* missing, const char* wrong) {
         const std::string range = "comprendido entre 0 y 999999999";
         checks.require(box->holdsNumber(), subject + missing + range);
-        checks.require(box->number() > 0 && box->number() <= 999'999'999, subject + wrong + range);
+        checks.require(box->number() > 0 && box->number() <= kLargestAmount, subject + wrong + range);
     };
     // clang-format off
     check(Factores0, "El valor correspondiente a los factores productivos del año 0",

@@ -10,13 +10,9 @@ Productividad_Simple_Solucion::Productividad_Simple_Solucion(Navigator& navigato
       data_(navigator.window<Productividad_Simple>()) {}
 
 void Productividad_Simple_Solucion::Form_Activate() {
-    problem_ = data_.problem();
-    solution_ = partialProductivity(problem_).value();
-    reportArea->write(partialReport(problem_, solution_, Medium::Screen));
-}
-
-Report Productividad_Simple_Solucion::printout() const {
-    return partialReport(problem_, solution_, Medium::Paper);
+    const PartialProblem problem = data_.problem();
+    const PartialProductivity solution = partialProductivity(problem).value();
+    showReport([&](Medium medium) { return partialReport(problem, solution, medium); });
 }
 
 }  // namespace tremio::productivity

@@ -13,11 +13,8 @@ public:
 
 private:
     void Form_Activate() override;
-    Report printout() const override;
 
     const Productividad_Simple& data_;
-    PartialProblem problem_;
-    PartialProductivity solution_;
 };
 
 }  // namespace tremio::productivity

@@ -91,7 +91,7 @@ Checks Side::storeTyped(const char* firstOpening) {
     const auto check = [&](ValueList* list, const std::string& subject, const char* opening = "El valor") {
         checks.require(list->holdsNumber(),
                        "El valor" + subject + " no existe, introduzca un valor comprendido entre 0 y 9999999", list);
-        checks.require(within(list->number(), 0, 999'999'999),
+        checks.require(within(list->number(), 0, kLargestAmount),
                        opening + subject + " no es correcto, introduzca un nuevo valor comprendido entre 0 y 999999999",
                        list);
     };

@@ -20,10 +20,10 @@ ControlCal_NDef::ControlCal_NDef(Navigator& navigator)
                    {"r", "Lblr", "rk"}, {"N", "Lbln", "nk"}) {
     const auto captioned = [this](OptionButton* option, const char* name, const char* caption) {
         option->setAccessibleName(caption);
-        return row({option, new Label(this, name, caption), spring()}, 6);
+        return row({option, label(name, caption), spring()}, 6);
     };
     Card* const choice = card(column({
-        cardTitle("Label70", "Tamaño muestral:"),
+        label("Label70", "Tamaño muestral:")->asTitle(),
         captioned(Option1, "Label3", "Constante"),
         captioned(Option2, "Label4", "Variable"),
         row({field(Label6, TMuestra), spring()}),

@@ -25,11 +25,11 @@ ControlCal_V::ControlCal_V(Navigator& navigator)
         for (Label* heading : headings) heading->setToolTip("Recorrido medio de las muestras");
     }
 
-    Card* const choice = card(column({cardTitle("Label2", "¿Qué desea obtener?:"), Option1, Option2}));
+    Card* const choice = card(column({label("Label2", "¿Qué desea obtener?:")->asTitle(), Option1, Option2}));
     Card* const counts = card(column({
-        cardTitle("lblpregunta", "Datos de las muestras:"),
+        label("lblpregunta", "Datos de las muestras:")->asTitle(),
         countField("Número de  muestras", "Numero de muestras"),
-        row({field(new Label(this, "Label70", "Tamaño de las muestras"), Tmuestras), spring()}),
+        row({field(label("Label70", "Tamaño de las muestras"), Tmuestras), spring()}),
         spring(),
     }));
     setForm({choice, counts}, {LblMkSk, LblMkRk}, samples.arrange(Lblr));

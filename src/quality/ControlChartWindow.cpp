@@ -58,6 +58,7 @@ ControlChartWindow::ControlChartWindow(Navigator& navigator, ChartKind kind)
       data_(dynamic_cast<SampleWindow&>(navigator.window(designOf(kind).data))) {
     addAction(Recalcular);
     addAction(Redibujar);
+    giveWayTo(data_);
 }
 
 void ControlChartWindow::Form_Activate() {
@@ -69,20 +70,15 @@ void ControlChartWindow::Recalcular_Click() {
 }
 
 void ControlChartWindow::compute(bool recalculated) {
-    typed_ = data_.typedTexts();
-    problem_ = data_.problem(kind_);
-    problem_.recalculated = recalculated;
-    solution_ = solve(problem_);
-    reportArea->write(controlReport(typed_, problem_, solution_, Medium::Screen));
-    showChart(controlChart(kind_, solution_));
+    ControlProblem problem = data_.problem(kind_);
+    problem.recalculated = recalculated;
+    const ControlSolution solution = solve(problem);
+    showReport([&](Medium medium) { return controlReport(data_.typedTexts(), problem, solution, medium); });
+    showChart(controlChart(kind_, solution));
 
-    data_.removeSamples(kind_, solution_.outOfControl);
-    Recalcular->setVisible(!solution_.outOfControl.empty());
-    offerNextCharts(problem_, solution_);
-}
-
-Report ControlChartWindow::printout() const {
-    return controlReport(typed_, problem_, solution_, Medium::Paper);
+    data_.removeSamples(kind_, solution.outOfControl);
+    Recalcular->setVisible(!solution.outOfControl.empty());
+    offerNextCharts(problem, solution);
 }
 
 }  // namespace tremio::quality

@@ -20,7 +20,6 @@ protected:
 private:
     void Form_Activate() override;
     void Recalcular_Click();
-    Report printout() const override;
 
     void compute(bool recalculated);
 
@@ -29,10 +28,6 @@ private:
     Button* const Recalcular = new Button(this, "Recalcular", "Recalcular", [this] { Recalcular_Click(); });
     /// It has nothing to do: the chart is always up to date.
     Button* const Redibujar = new Button(this, "Redibujar", "Redibujar", [] {});
-
-    TypedTexts typed_;
-    ControlProblem problem_;
-    ControlSolution solution_;
 };
 
 }  // namespace tremio::quality

@@ -11,28 +11,12 @@ constexpr int kGroupRows = kMostSamples / kGroups;
 constexpr QSize kNumberSize(40, kSmallCellSize.height());
 constexpr QSize kValueSize(kCellSize.width(), kSmallCellSize.height());
 
-Labels headingArray(QWidget* window, const QString& name, const QString& caption, QSize size) {
-    return controlArray(name, kGroups, [&](const QString& element, int) {
-        return (new Label(window, element, caption))->asHeading(kColumnHeadingColor, size);
-    });
-}
-
-Labels rowNumbers(QWidget* window) {
-    return controlArray("K", kMostSamples, [&](const QString& element, int index) {
-        return (new Label(window, element, QString::number(index + 1)))->asHeading(kRowHeadingColor, kNumberSize);
-    });
-}
-
 SampleColumn makeColumn(QWidget* window, const SampleGrid::ColumnNames& names) {
     return {.cells = cellArray(window, names.cells, kMostSamples, kValueSize),
             .headings = SampleGrid::makeHeadings(window, names.headings, names.caption)};
 }
 
 }  // namespace
-
-bool SampleColumn::holdsNumbers(int count) const {
-    return std::all_of(cells.begin(), cells.begin() + count, [](const TextBox* cell) { return cell->holdsNumber(); });
-}
 
 bool SampleColumn::allPositive(int count) const {
     return std::ranges::all_of(numbersOf(cells, count), [](double value) { return value > 0; });
@@ -47,13 +31,13 @@ void SampleColumn::remove(int position, int count) const {
 }
 
 SampleGrid::SampleGrid(QWidget* window, const ColumnNames& firstNames, const ColumnNames& secondNames)
-    : K(rowNumbers(window)),
-      Lblk(headingArray(window, "Lblk", "k", kNumberSize)),
+    : K(headingArray(window, "K", kMostSamples, "%1", kRowHeadingColor, kNumberSize)),
+      Lblk(headingArray(window, "Lblk", kGroups, "k", kColumnHeadingColor, kNumberSize)),
       first(makeColumn(window, firstNames)),
       second(makeColumn(window, secondNames)) {}
 
 Labels SampleGrid::makeHeadings(QWidget* window, const QString& name, const QString& caption) {
-    return headingArray(window, name, caption, kValueSize);
+    return headingArray(window, name, kGroups, caption, kColumnHeadingColor, kValueSize);
 }
 
 Grid* SampleGrid::arrange(const Labels& alternatives) const {
@@ -95,7 +79,7 @@ void SampleGrid::showInGroupsInUse(const Labels& headings, bool shown) const {
 
 void SampleGrid::describe(FileFields& file, const Labels& alternatives) const {
     for (int i = 0; i < kMostSamples; ++i) {
-        file.shown(K[i]).text(first.cells[i]).shown(first.cells[i]).text(second.cells[i]).shown(second.cells[i]);
+        file.shown(K[i]).textAndShown(first.cells[i]).textAndShown(second.cells[i]);
     }
     for (int group = 0; group < kGroups; ++group) {
         file.shown(Lblk[group]).shown(first.headings[group]);

@@ -13,7 +13,7 @@ struct SampleColumn {
     Labels headings;
 
     // Of the first `count` cells.
-    bool holdsNumbers(int count) const;
+    bool holdsNumbers(int count) const { return holdNumbers(cells, count); }
     bool allPositive(int count) const;
     bool staysWithin(int count, double highest) const;  ///< From 0.
 

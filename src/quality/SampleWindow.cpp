@@ -43,12 +43,8 @@ void SampleWindow::setForm(const Items& settings, const Labels& legends, Grid* t
     setBody({grow(row({column(left), grow(card(column(right, 8)))}))});
 }
 
-Label* SampleWindow::cardTitle(const QString& name, const QString& text) {
-    return (new Label(this, name, text))->withFont(theme::font(theme::kTextSize, QFont::Bold), theme::kBand);
-}
-
 Item SampleWindow::countField(const QString& caption, const QString& tip) {
-    return row({field(new Label(this, "Label69", caption), withTip(Nmuestras, tip)), field(Rediseñar), spring()});
+    return row({field(label("Label69", caption), withTip(Nmuestras, tip)), field(Rediseñar), spring()});
 }
 
 int SampleWindow::rowsInUse() const {

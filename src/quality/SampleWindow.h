@@ -37,7 +37,7 @@ protected:
 
     /// The title and the cards of settings at the left; the legends, which take turns, and the table at the right.
     void setForm(const Items& settings, const Labels& legends, Grid* table);
-    Label* cardTitle(const QString& name, const QString& text);
+
     /// `Nmuestras` under its caption, with `Rediseñar` beside it.
     Item countField(const QString& caption, const QString& tip);
 

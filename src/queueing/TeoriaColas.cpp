@@ -68,7 +68,6 @@ TeoriaColas::TeoriaColas(Navigator& navigator)
                                              "capacidad actual de proporcionarlo. Este tipo de problemas propocionan "
                                              "información crucial para la toma de decisiones relativa al diseño del "
                                              "sistema de colas"}}) {
-    const auto label = [this](const char* name, const char* text) { return new Label(this, name, text); };
     const auto unit = [&](const char* name, const char* text) { return label(name, text)->asUnit(); };
     Card* const queueTypes =
         (new Card(this, "Frame2"))->holding(topLeft(column({ColaIlimitada, ColaLimitada, FuenteFinita})));

@@ -12,13 +12,9 @@ TeoriaColas_Solucion::TeoriaColas_Solucion(Navigator& navigator)
       data_(navigator.window<TeoriaColas>()) {}
 
 void TeoriaColas_Solucion::Form_Activate() {
-    problem_ = data_.problem();
-    solution_ = steadyState(problem_).value();
-    reportArea->write(queueReport(data_.title(), problem_, solution_, Medium::Screen));
-}
-
-Report TeoriaColas_Solucion::printout() const {
-    return queueReport(data_.title(), problem_, solution_, Medium::Paper);
+    const QueueProblem problem = data_.problem();
+    const QueueSolution solution = steadyState(problem).value();
+    showReport([&](Medium medium) { return queueReport(data_.title(), problem, solution, medium); });
 }
 
 }  // namespace tremio::queueing

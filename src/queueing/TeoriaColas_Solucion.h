@@ -13,11 +13,8 @@ public:
 
 private:
     void Form_Activate() override;
-    Report printout() const override;
 
     const TeoriaColas& data_;
-    QueueProblem problem_;
-    QueueSolution solution_;
 };
 
 }  // namespace tremio::queueing

@@ -13,11 +13,13 @@ ComparisonWindow::ComparisonWindow(Navigator& navigator, const QString& name, co
     followEditsIn(data);
 }
 
-Report ComparisonWindow::reportFor(Medium medium) const {
-    Report report = comparisonHead(paperHeading_, dataWindow_.title(), medium);
-    if (const auto fault = solvability().fault()) return report.line(fault->message);
-    writeBody(report, medium);
-    return report;
+void ComparisonWindow::Form_Activate() {
+    showReport([this](Medium medium) {
+        Report report = comparisonHead(paperHeading_, dataWindow_.title(), medium);
+        if (const auto fault = solvability().fault()) return report.line(fault->message);
+        writeBody(report, medium);
+        return report;
+    });
 }
 
 }  // namespace tremio::selection

@@ -16,10 +16,7 @@ protected:
     virtual void writeBody(Report& report, Medium medium) const = 0;
 
 private:
-    void Form_Activate() override { reportArea->write(reportFor(Medium::Screen)); }
-    Report printout() const override { return reportFor(Medium::Paper); }
-
-    Report reportFor(Medium medium) const;
+    void Form_Activate() override;
 
     std::string paperHeading_;
     const DataWindow& dataWindow_;

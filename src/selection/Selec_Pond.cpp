@@ -2,7 +2,7 @@
 
 #include "core/Messages.h"
 #include "core/Sum.h"
-#include "selection/CountLists.h"
+#include "selection/RecoverCount.h"
 #include "selection/Selec_Pond_Solucion.h"
 
 namespace tremio::selection {
@@ -22,22 +22,22 @@ Selec_Pond::Selec_Pond(Navigator& navigator)
                                                      "diversos factores."},
                              .back = {"volver", "SelecEquipos"}}) {
     setBody({
-        card(row({titleField({}), field(new Label(this, "NFactores", "Número de Factores"), NFact), field(Rediseñar)})),
+        card(row({titleField({}), field(label("NFactores", "Número de Factores"), NFact), field(Rediseñar)})),
         tableCard(makeTable()),
-        (new Label(this, {}, "(Nota: Las ponderaciones deberán darse en tanto por 1 y todas deben sumar 1)"))->asNote(),
+        label({}, "(Nota: Las ponderaciones deberán darse en tanto por 1 y todas deben sumar 1)")->asNote(),
     });
 }
 
 Grid* Selec_Pond::makeTable() {
     const auto heading = [this](const char* name, const char* text, Bgr color) {
-        return (new Label(this, name, text))->asHeading(color, kNumberSize);
+        return label(name, text)->asHeading(color, kNumberSize);
     };
     Grid* const table = grid({
         {},
-        {heading("Factores", "Factores", 0xC00000), heading("Ponderacion", "Ponderación", 0x008000),
-         heading("A", "A", 0xC0C0C0), heading("B", "B", 0xC0C0C0)},
+        {heading("Factores", "Factores", kBlue), heading("Ponderacion", "Ponderación", kGreen),
+         heading("A", "A", kGrey), heading("B", "B", kGrey)},
     });
-    table->place(heading("Puntuacion", "Puntuación", 0xCB6A30), 0, 2, 1, 2);
+    table->place(heading("Puntuacion", "Puntuación", kSkyBlue), 0, 2, 1, 2);
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; const TextBoxes& boxes : columns_) table->place(boxes[row], row + 2, column++);
     }
@@ -50,7 +50,7 @@ void Selec_Pond::Form_Load() {
 }
 
 void Selec_Pond::Rediseñar_Click() {
-    for (const TextBoxes& boxes : columns_) showFirst(boxes, countIn(NFact));
+    for (const TextBoxes& boxes : columns_) showFirst(boxes, NFact->listedCount());
 }
 
 void Selec_Pond::nuevo_Click() {
@@ -62,14 +62,14 @@ void Selec_Pond::nuevo_Click() {
 }
 
 FactorProblem Selec_Pond::problem() const {
-    const int count = countIn(NFact);
+    const int count = NFact->listedCount();
     return {.weights = numbersOf(Ponderaciones, count),
             .scoresA = numbersOf(PuntuaA, count),
             .scoresB = numbersOf(PuntuaB, count)};
 }
 
 std::vector<TypedFactor> Selec_Pond::typedFactors() const {
-    std::vector<TypedFactor> factors(countIn(NFact));
+    std::vector<TypedFactor> factors(NFact->listedCount());
     for (std::size_t i = 0; i < factors.size(); ++i) {
         factors[i] = {factor[i]->value(), Ponderaciones[i]->value(), PuntuaA[i]->value(), PuntuaB[i]->value()};
     }
@@ -77,7 +77,7 @@ std::vector<TypedFactor> Selec_Pond::typedFactors() const {
 }
 
 Checks Selec_Pond::checks() const {
-    const int count = countIn(NFact);
+    const int count = NFact->listedCount();
     const std::vector<double> weights = problem().weights;
     return Checks()
         .require(holdTexts(factor, count),
@@ -93,7 +93,7 @@ Checks Selec_Pond::checks() const {
 
 Checks Selec_Pond::solvability() const {
     return Checks()
-        .require(countIn(NFact) > 0, kWeightsMustMakeOne)
+        .require(NFact->listedCount() > 0, kWeightsMustMakeOne)
         .require(isFinite(compareScores(problem())), kResultOutOfRange);
 }
 
@@ -104,7 +104,7 @@ void Selec_Pond::Resolver_Click() {
 void Selec_Pond::describeFile(FileFields& file) {
     file.text(Titulo1).position(NFact);
     for (int row = 0; row < kRows; ++row) {
-        for (const TextBoxes& boxes : columns_) file.text(boxes[row]).shown(boxes[row]);
+        for (const TextBoxes& boxes : columns_) file.textAndShown(boxes[row]);
     }
     file.then([this] { recoverCount(NFact, factor); });
 }

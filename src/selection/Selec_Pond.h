@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/BoxArrays.h"
 #include "selection/model/ComparisonReports.h"
 #include "shell/DataWindow.h"
 
@@ -34,8 +33,7 @@ private:
     Checks checks() const;
 
     TextBox* const Titulo1 = makeTitleBox("Titulo1", "Problema1");
-    ComboBox* const NFact = withTip(
-        new ComboBox(this, "NFact", ComboBox::Typing::Allowed, countEntries(1, kMostFactors)), "Duración en Años");
+    CountList* const NFact = withTip(new CountList(this, "NFact", 1, kMostFactors), "Duración en Años");
     Button* const Rediseñar = withTip(new Button(this, "Rediseñar", "Rediseñar tabla", [this] { Rediseñar_Click(); }),
                                       "Ajusta la tabla al número de años deseados");
     const TextBoxes factor = withTips(cellArray(this, "factor", kRows, kNameSize), "Nombre del Factor");

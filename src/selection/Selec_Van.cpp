@@ -1,8 +1,7 @@
 #include "selection/Selec_Van.h"
 
 #include "core/Messages.h"
-#include "platform/BoxArrays.h"
-#include "selection/CountLists.h"
+#include "selection/RecoverCount.h"
 #include "selection/Selec_Van_Solucion.h"
 
 namespace tremio::selection {
@@ -23,16 +22,15 @@ Selec_Van::Selec_Van(Navigator& navigator)
                                                      "una y los flujos de caja a lo largo de los años. Para "
                                                      "compararlas también será necesario el tipo de descuento en %."},
                              .back = {"volver", "SelecEquipos"}}) {
-    const auto label = [this](const char* name, const char* text) { return new Label(this, name, text); };
     AX1[1]->setToolTip("Flujo de Caja Año  2");
     Card* const rate = card(column({
         row({field(label("Descuento", "Tipo de Descuento (%)"), txtDescuento), spring()}),
-        label("", "(Nota: La inversión inicial debe introducirse como valor positivo.)")->asNote(),
+        label({}, "(Nota: La inversión inicial debe introducirse como valor positivo.)")->asNote(),
         spring(),
     }));
     setBody({
         card(row({
-            grow(field(label("", "TITULO DEL PROBLEMA"), Titulo1)),
+            grow(field(label({}, "TITULO DEL PROBLEMA"), Titulo1)),
             field(label("lblNA", "Duración Inversión A"), NVarA),
             field(label("lblNB", "Duración Inversión B"), NVarB),
             field(Rediseñar),
@@ -41,9 +39,8 @@ Selec_Van::Selec_Van(Navigator& navigator)
     });
 }
 
-ComboBox* Selec_Van::makeDurationList(const QString& name) {
-    auto* list = new ComboBox(this, name, ComboBox::Typing::Allowed, countEntries(kFewestYears, kMostYears));
-    return withTip(list, "Duración en Años");
+CountList* Selec_Van::makeDurationList(const QString& name) {
+    return withTip(new CountList(this, name, kFewestYears, kMostYears), "Duración en Años");
 }
 
 TextBox* Selec_Van::makeAmountBox(const QString& name, const QString& tip) {
@@ -60,11 +57,11 @@ TextBoxes Selec_Van::makeFlowBoxes(const QString& name) {
 
 Grid* Selec_Van::makeTable() {
     const auto investmentHeading = [this](int index, const QString& text) {
-        return (new TextBox(this, elementName("Inversion", index), text))->asHeading(0x008000, kAmountSize);
+        return (new TextBox(this, elementName("Inversion", index), text))->asHeading(kGreen, kAmountSize);
     };
     const auto yearHeading = [this](const QString& name, int year) {
-        return (new Label(this, name, "Año " + QString::number(year)))
-            ->asHeading(0xC00000, {kCellSize.width(), kAmountSize.height()});
+        return (label(name, "Año " + QString::number(year)))
+            ->asHeading(kBlue, {kCellSize.width(), kAmountSize.height()});
     };
     std::vector<Items> rows = {
         {spring(), investmentHeading(1, "Inversión A"), investmentHeading(2, "Inversión B")},
@@ -82,9 +79,9 @@ void Selec_Van::Form_Load() {
 }
 
 void Selec_Van::Rediseñar_Click() {
-    showFirst(X, std::max(countIn(NVarA), countIn(NVarB)));
-    showFirst(AX1, countIn(NVarA));
-    showFirst(AX2, countIn(NVarB));
+    showFirst(X, std::max(NVarA->listedCount(), NVarB->listedCount()));
+    showFirst(AX1, NVarA->listedCount());
+    showFirst(AX2, NVarB->listedCount());
 }
 
 void Selec_Van::nuevo_Click() {
@@ -100,12 +97,12 @@ void Selec_Van::nuevo_Click() {
 
 InvestmentProblem Selec_Van::problem() const {
     return {.ratePercent = txtDescuento->number(),
-            .a = {.outlay = InicialA->number(), .flows = numbersOf(AX1, countIn(NVarA))},
-            .b = {.outlay = InicialB->number(), .flows = numbersOf(AX2, countIn(NVarB))}};
+            .a = {.outlay = InicialA->number(), .flows = numbersOf(AX1, NVarA->listedCount())},
+            .b = {.outlay = InicialB->number(), .flows = numbersOf(AX2, NVarB->listedCount())}};
 }
 
 Checks Selec_Van::durationCheck() const {
-    return Checks().require(countIn(NVarA) > 0 && countIn(NVarB) > 0,
+    return Checks().require(NVarA->listedCount() > 0 && NVarB->listedCount() > 0,
                             "La duración de las inversiones debe estar comprendida entre 2 y 9 años");
 }
 
@@ -114,7 +111,7 @@ Checks Selec_Van::checks() const {
         .require(txtDescuento->holdsNumber(), "La casilla de tipo de descuento debe contener un valor numérico")
         .require(InicialA->holdsNumber() && InicialB->holdsNumber(),
                  "Las casillas correspondientes al valor inicial de la inversión deben contener un valor numérico")
-        .require(holdNumbers(AX1, countIn(NVarA)) && holdNumbers(AX2, countIn(NVarB)),
+        .require(holdNumbers(AX1, NVarA->listedCount()) && holdNumbers(AX2, NVarB->listedCount()),
                  "Todas las celdas correspondientes a los flujos de caja deben contener un valor numérico");
 }
 
@@ -130,7 +127,7 @@ void Selec_Van::Resolver_Click() {
 
 void Selec_Van::describeFile(FileFields& file) {
     file.text(Titulo1).position(NVarA).position(NVarB).text(txtDescuento);
-    for (int i = 0; i < kMostYears; ++i) file.shown(X[i]).text(AX1[i]).shown(AX1[i]).text(AX2[i]).shown(AX2[i]);
+    for (int i = 0; i < kMostYears; ++i) file.shown(X[i]).textAndShown(AX1[i]).textAndShown(AX2[i]);
     file.then([this] {
         recoverCount(NVarA, AX1);
         recoverCount(NVarB, AX2);

@@ -22,7 +22,7 @@ private:
     void describeFile(FileFields& file) override;
 
     void Rediseñar_Click();
-    ComboBox* makeDurationList(const QString& name);
+    CountList* makeDurationList(const QString& name);
     TextBox* makeAmountBox(const QString& name, const QString& tip);
     TextBoxes makeFlowBoxes(const QString& name);
     Grid* makeTable();
@@ -30,8 +30,8 @@ private:
     Checks checks() const;
 
     TextBox* const Titulo1 = makeTitleBox("Titulo1", "Problema1");
-    ComboBox* const NVarA = makeDurationList("NVarA");
-    ComboBox* const NVarB = makeDurationList("NVarB");
+    CountList* const NVarA = makeDurationList("NVarA");
+    CountList* const NVarB = makeDurationList("NVarB");
     Button* const Rediseñar = withTip(new Button(this, "Rediseñar", "Rediseñar tabla", [this] { Rediseñar_Click(); }),
                                       "Ajusta la tabla al número de años deseados");
     TextBox* const InicialA = makeAmountBox("InicialA", "Inversión Inicial");

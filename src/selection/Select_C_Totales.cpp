@@ -10,8 +10,7 @@ constexpr char kNoNumber[] = "Debe introducir un valor numérico";
 constexpr char kBadVariableCosts[] = "Valores no válidos de costes variables";
 
 bool isInRange(const CostOption& option) {
-    constexpr double kLargest = 999999999;
-    return within(option.fixed, 0, kLargest) && within(option.variable, 0, kLargest);
+    return within(option.fixed, 0, kLargestAmount) && within(option.variable, 0, kLargestAmount);
 }
 
 }  // namespace
@@ -27,8 +26,8 @@ Select_C_Totales::Select_C_Totales(Navigator& navigator)
                              .back = {"volver", "SelecEquipos"}}) {
     for (OptionButton* option : {Option1, Option2}) option->setMinimumHeight(theme::kControlHeight);
     setBody({
-        card(row({titleField({}), field(new Label(this, "lblpregunta", "¿Entre cuántas alternativas debe elegir?"),
-                                        row({Option1, Option2}))})),
+        card(row({titleField({}),
+                  field(label("lblpregunta", "¿Entre cuántas alternativas debe elegir?"), row({Option1, Option2}))})),
         grow(row({grow(cards_[0].frame), grow(cards_[1].frame), grow(cards_[2].frame)})),
     });
     Option1->onChosen([this] { cards_.back().frame->hide(); });
@@ -38,7 +37,7 @@ Select_C_Totales::Select_C_Totales(Navigator& navigator)
 Select_C_Totales::OptionCard Select_C_Totales::makeOptionCard(const QString& number) {
     const auto costRow = [&](const QString& caption, TextBox* box) {
         box->setToolTip(caption + " de la opción " + number);
-        return Items{new Label(this, {}, caption), box, (new Label(this, {}, "u.m."))->asUnit()};
+        return Items{label({}, caption), box, label({}, "u.m.")->asUnit()};
     };
     const OptionCard option{.frame = new Card(this, "FrmOpcion" + number, "Opción " + number + " :"),
                             .fixed = new TextBox(this, "txtCF" + number),

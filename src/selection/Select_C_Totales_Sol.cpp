@@ -15,18 +15,14 @@ Select_C_Totales_Sol::Select_C_Totales_Sol(Navigator& navigator, const QString& 
 
 void Select_C_Totales_Sol::Form_Activate() {
     const CostOptions options = data_.options();
-    solution_ = compareCosts(options);
-    reportArea->write(costReport(data_.title(), solution_, Medium::Screen));
-    const Chart chart = costChart(options, solution_);
-    if (solution_.ranges.empty()) {
+    const CostSolution solution = compareCosts(options);
+    showReport([&](Medium medium) { return costReport(data_.title(), solution, medium); });
+    const Chart chart = costChart(options, solution);
+    if (solution.ranges.empty()) {
         hideChart(chart);
     } else {
         showChart(chart);
     }
-}
-
-Report Select_C_Totales_Sol::printout() const {
-    return costReport(data_.title(), solution_, Medium::Paper);
 }
 
 }  // namespace tremio::selection

@@ -15,10 +15,8 @@ public:
 
 private:
     void Form_Activate() override;
-    Report printout() const override;
 
     const Select_C_Totales& data_;
-    CostSolution solution_;
 };
 
 /// The same window, for three options.

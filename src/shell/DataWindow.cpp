@@ -20,8 +20,10 @@ TextBox* DataWindow::makeTitleBox(const QString& name, const QString& text) {
     return titleBox_;
 }
 
-Item DataWindow::titleField(const QString& captionName) {
-    return grow(field(new Label(this, captionName, "TÍTULO DEL PROBLEMA"), titleBox_));
+Item DataWindow::titleField(const QString& captionName, std::optional<Bgr> captionColor) {
+    Label* const caption = label(captionName, "TÍTULO DEL PROBLEMA");
+    if (captionColor) caption->setBackColor(*captionColor);
+    return grow(field(caption, titleBox_));
 }
 
 bool DataWindow::accept(const Checks& checks) {

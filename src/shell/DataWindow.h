@@ -17,7 +17,7 @@ protected:
     /// Creates the box of the problem's title, which every data window has.
     TextBox* makeTitleBox(const QString& name, const QString& text);
     /// The title box under its caption.
-    Item titleField(const QString& captionName);
+    Item titleField(const QString& captionName, std::optional<Bgr> captionColor = {});
 
     virtual void nuevo_Click() = 0;
     virtual void Resolver_Click() = 0;

@@ -16,7 +16,6 @@ FileFields& FileFields::caption(Label* label) {
 }
 
 FileFields& FileFields::backColor(Label* label) {
-    constexpr Bgr kWhite = 0xFFFFFF;
     return then([label, color = value(label->backColor().value_or(kWhite))] { label->setBackColor(color); });
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/ProblemFile.h"
-#include "platform/Controls.h"
+#include "platform/ControlArrays.h"
 
 namespace tremio {
 
@@ -24,6 +24,8 @@ public:
     FileFields& caption(Label* label);
     FileFields& backColor(Label* label);
     FileFields& shown(QWidget* control);
+    /// A table's cell, as most files have it.
+    FileFields& textAndShown(TextBox* cell) { return text(cell).shown(cell); }
     FileFields& enabled(QWidget* control);
     FileFields& checked(CheckBox* box);
     /// The position of the entry that equals the list's text, or -1. Loading runs the list's reaction.

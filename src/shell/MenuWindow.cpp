@@ -21,7 +21,6 @@ MenuWindow::MenuWindow(Navigator& navigator, const Menu& menu) : Window(navigato
     const int columns = std::ssize(menu.entries) > kLongestColumn ? 2 : 1;
     auto* tiles = new Grid(16);
     for (const MenuEntry& entry : menu.entries) {
-        if (!navigator.knows(entry.target)) continue;
         auto* tile = new PictureButton(this, entry.name, PictureButton::Look::Tile, entry.icon, entry.caption,
                                        [this, &entry] { goTo(entry.target); });
         tiles->place(grow(tile), tiles->count() / columns, tiles->count() % columns);

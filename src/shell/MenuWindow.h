@@ -5,7 +5,7 @@
 
 namespace tremio {
 
-/// One menu of the tree, as large captioned buttons. An entry whose window is not registered is left out.
+/// One menu of the tree, as large captioned buttons.
 class MenuWindow : public Window {
 public:
     MenuWindow(Navigator& navigator, const Menu& menu);

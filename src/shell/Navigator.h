@@ -26,8 +26,6 @@ public:
         (add(Windows::kName, [this] { return std::make_unique<Windows>(*this); }), ...);
     }
 
-    bool knows(const QString& name) const { return entries_.contains(name); }
-
     Window& window(const QString& name);
 
     template <typename Wanted>

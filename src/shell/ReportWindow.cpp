@@ -5,16 +5,46 @@
 #include "platform/Printing.h"
 
 namespace tremio {
+namespace {
+
+/// Runs an action on each event of one type that an object receives, for as long as `owner` lives.
+class EventWatch : public QObject {
+public:
+    EventWatch(QObject* owner, QObject& watched, QEvent::Type type, std::function<void()> action)
+        : QObject(owner), type_(type), action_(std::move(action)) {
+        watched.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == type_) action_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> action_;
+};
+
+}  // namespace
 
 ReportWindow::ReportWindow(Navigator& navigator, const Frame& frame, const QString& areaName)
-    : Window(navigator, frame), reportArea(new ReportArea(this, areaName)) {
-    cards_->addWidget(card(reportArea, 8));
+    : Window(navigator, frame), reportArea_(new ReportArea(this, areaName)) {
+    cards_->addWidget(card(reportArea_, 8));
     setBody({grow(cards_)});
     addMainAction("Imprimir", "print", [this] { Imprimir_Click(); });
 }
 
+void ReportWindow::showReport(const std::function<Report(Medium)>& reportFor) {
+    showReport(reportFor(Medium::Screen), reportFor(Medium::Paper));
+}
+
+void ReportWindow::showReport(const Report& onScreen, Report onPaper) {
+    reportArea_->write(onScreen);
+    printout_ = std::move(onPaper);
+}
+
 void ReportWindow::printOn(Paper& paper) const {
-    paper.write(printout());
+    paper.write(printout_);
 }
 
 void ReportWindow::Imprimir_Click() {
@@ -22,16 +52,14 @@ void ReportWindow::Imprimir_Click() {
 }
 
 void ReportWindow::followEditsIn(Window& data) {
-    data.installEventFilter(this);
-    installEventFilter(this);
+    new EventWatch(this, data, QEvent::WindowActivate, [this] { dataVisited_ = true; });
+    new EventWatch(this, *this, QEvent::WindowActivate, [this] {
+        if (std::exchange(dataVisited_, false)) Form_Activate();
+    });
 }
 
-bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        const bool returned = std::exchange(dataVisited_, watched != this) && watched == this;
-        if (returned) Form_Activate();
-    }
-    return false;
+void ReportWindow::giveWayTo(Window& data) {
+    new EventWatch(this, data, QEvent::Show, [this] { dismiss(); });
 }
 
 void ReportWindow::addBelowReport(QWidget* card) {

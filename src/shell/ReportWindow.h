@@ -7,30 +7,33 @@ namespace tremio {
 
 class Paper;
 
-/// Shows a solution and prints it. `Form_Activate` solves the data window's problem and writes the report area.
+/// Shows a solution and prints it. `Form_Activate` solves the data window's problem and calls `showReport`.
 class ReportWindow : public Window {
 protected:
     ReportWindow(Navigator& navigator, const Frame& frame, const QString& areaName = "Solucion1");
 
-    /// The whole printout, heading included.
-    virtual Report printout() const = 0;
+    /// Shows the screen's version of a report, and keeps the paper's for `Imprimir`.
+    void showReport(const std::function<Report(Medium)>& reportFor);
+    void showReport(const Report& onScreen, Report onPaper);
+
     virtual void printOn(Paper& paper) const;
     virtual void Imprimir_Click();
 
     /// For a data window that stays open beneath this one: `Form_Activate` also runs when the user comes back from it.
     void followEditsIn(Window& data);
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    /// For a report that reads its data window again later: it hides when that window is shown and could be edited.
+    void giveWayTo(Window& data);
 
     /// Adds a card under the report, which then keeps only the height that it needs.
     void addBelowReport(QWidget* card);
     /// For a long and narrow report: the added cards stand at its right instead.
     void setSideBySide();
 
-    ReportArea* const reportArea;
-
 private:
-    QBoxLayout* const cards_ = column({});
+    ReportArea* const reportArea_;
+    Report printout_;
     bool dataVisited_ = false;
+    QBoxLayout* const cards_ = column({});
 };
 
 }  // namespace tremio

@@ -42,7 +42,7 @@ Window::Window(Navigator& navigator, const Frame& frame) : navigator_(navigator)
 
     body_->setContentsMargins(kSideMargin, kSpacing, kSideMargin, kSpacing);
     if (!frame.description.text.isEmpty()) {
-        body_->addWidget((new Label(this, frame.description.name, frame.description.text))->asNote());
+        body_->addWidget(label(frame.description.name, frame.description.text)->asNote());
     }
     QWidget* const foot = makeFoot(frame);
     setLayout(column({makeBand(frame), grow(scrolling(body_)), foot}, 0));
@@ -51,7 +51,7 @@ Window::Window(Navigator& navigator, const Frame& frame) : navigator_(navigator)
 
 QWidget* Window::makeBand(const Frame& frame) {
     const auto heading = [this](const Caption& caption, QFont::Weight weight) {
-        return (new Label(this, caption.name, caption.text))->withFont(theme::font(20, weight), theme::kSurface);
+        return label(caption.name, caption.text)->withFont(theme::font(20, weight), theme::kSurface);
     };
     Items items;
     const bool atHome = frame.name == kMainMenu;
@@ -129,7 +129,7 @@ void Window::dismiss() {
 }
 
 void Window::setBody(const Items& items) {
-    body_->addLayout(column(items), 1);
+    append(*body_, items);
 }
 
 void Window::setKeyboardOrder(const std::vector<Stops>& order) {

@@ -60,6 +60,8 @@ protected:
     /// The back button's handler, whatever the button's name.
     virtual void volver_Click();
 
+    Label* label(const QString& name, const QString& text) { return new Label(this, name, text); }
+
     /// The body, from top to bottom. It scrolls when the window is too small for it.
     void setBody(const Items& items);
 
@@ -75,6 +77,8 @@ protected:
 
     /// Shows another window in this one's place.
     void goTo(const QString& name);
+    /// Hides the window, which keeps its contents.
+    void dismiss();
     /// Shows another window and stays visible beneath it.
     void showAbove(const QString& name);
 
@@ -84,7 +88,6 @@ private:
     QWidget* makeBand(const Frame& frame);
     QWidget* makeFoot(const Frame& frame);
     void placeLike(const Window* previous, QPoint shift);
-    void dismiss();
 
     void gohome_Click();
     void ayuda_Click();

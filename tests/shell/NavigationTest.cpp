@@ -31,7 +31,6 @@ TEST_F(NavigationTest, TheSplashGivesWayToTheMainMenu) {
 TEST_F(NavigationTest, EveryEntryLeadsToItsWindowAndBack) {
     for (const Menu& menu : menuTree()) {
         for (const MenuEntry& entry : menu.entries) {
-            if (!navigator.knows(entry.target)) continue;
             open(entry.target);
             EXPECT_THAT(visibleWindows(), ElementsAre(entry.target));
             for (const auto* button : window().findChildren<QAbstractButton*>()) {
@@ -108,7 +107,6 @@ public:
 
 private:
     void Form_Activate() override { ++activations; }
-    Report printout() const override { return Report().line("Impreso"); }
 };
 
 TEST_F(NavigationTest, OnlyNavigationAndAReturnFromTheDataActivateAReport) {
