@@ -1,5 +1,8 @@
 #include "games/Marker.h"
 
+#include "platform/Colors.h"
+#include "platform/Theme.h"
+
 #include <QPainter>
 
 namespace tremio::games {
