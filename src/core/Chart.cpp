@@ -34,7 +34,7 @@ AxisScale automaticScale(const std::vector<Series>& series) {
     constexpr int kMostDivisions = 6;
     const double step = roundStep((highest - lowest) / kMostDivisions);
     const double first = std::floor(lowest / step);
-    const double last = std::ceil(highest / step);
+    const double last = std::ceil(highest / step + .1);  // The highest point stays clear of the frame.
     return {.minimum = first * step, .maximum = last * step, .divisions = static_cast<int>(last - first)};
 }
 

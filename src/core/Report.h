@@ -73,6 +73,7 @@ public:
     /// On paper, the next line starts a page.
     Report& newPage();
 
+    bool isIndented() const { return indent_.count > 0; }
     const std::vector<Line>& lines() const { return lines_; }
 
     /// All the lines, with a line feed between them.

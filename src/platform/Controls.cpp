@@ -159,6 +159,12 @@ void Label::paintEvent(QPaintEvent* /*event*/) {
                      drawnText());
 }
 
+void Label::mousePressEvent(QMouseEvent* event) {
+    auto* const button = qobject_cast<QAbstractButton*>(buddy());
+    if (!button || event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
+    button->click();
+}
+
 QString Label::drawnText() const {
     QString drawn = text().trimmed();
     if (keepsBlanks_) return drawn;

@@ -104,6 +104,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    /// A click on the caption of an option or a check box, its buddy, counts as a click on that.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QString drawnText() const;

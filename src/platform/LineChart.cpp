@@ -28,18 +28,22 @@ QPen penOf(const Series& series) {
 }
 
 QString tickLabel(double value) {
+    if (value == 0) return "0";
     // Large amounts keep all their digits; a value beyond single precision keeps its magnitude.
     if (within(std::abs(value), 1e7, 1e12)) return toQt(cellText(std::round(value)));
     return QString::number(value, 'G', 7);
 }
 
-/// An axis labelled at the given values, in our own number form.
-QCategoryAxis* axisOver(double lowest, double highest, const std::vector<double>& ticks, const std::string& title) {
+/// An axis labelled at the given values; in whole multiples of `resolution`, if there is one.
+QCategoryAxis* axisOver(double lowest, double highest, const std::vector<double>& ticks, const std::string& title,
+                        double resolution = 0) {
     auto* axis = new QCategoryAxis;
     axis->setRange(lowest, highest);
     axis->setStartValue(lowest - (highest - lowest));
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    for (const double tick : ticks) axis->append(tickLabel(tick), tick);
+    for (const double tick : ticks) {
+        axis->append(tickLabel(resolution > 0 ? std::round(tick / resolution) * resolution : tick), tick);
+    }
     axis->setTruncateLabels(false);
     axis->setLabelsFont(theme::font(theme::kSmallTextSize));
     axis->setLabelsColor(theme::kText);
@@ -70,13 +74,12 @@ QCategoryAxis* valueAxis(const Chart& content) {
     const AxisScale scale = fixed ? *content.valueAxis : automaticScale(content.series);
     const double span = scale.maximum - scale.minimum;
     std::vector<double> ticks;
-    for (int i = 0; i <= scale.divisions; ++i) {
-        const double tick = i == scale.divisions ? scale.maximum : scale.minimum + span * i / scale.divisions;
-        ticks.push_back(std::abs(tick) < span * 1e-9 ? 0 : tick);
-    }
-    // A line on an automatic scale's end, such as a lower limit of 0, stays clear of the frame.
+    for (int i = 0; i < scale.divisions; ++i) ticks.push_back(scale.minimum + span * i / scale.divisions);
+    ticks.push_back(scale.maximum);
+    // A line on an automatic scale's lower end, such as a lower limit of 0, stays clear of the frame.
     const double margin = fixed ? 0 : span / 40;
-    return axisOver(scale.minimum - margin, scale.maximum + margin, ticks, content.valueTitle);
+    return axisOver(scale.minimum - margin, scale.maximum, ticks, content.valueTitle,
+                    std::pow(10, std::floor(std::log10(span / scale.divisions)) - 1));
 }
 
 QLineSeries* lineOf(const Series& series, const std::vector<double>& positions) {

@@ -43,6 +43,8 @@ void ReportArea::write(const Report& report) {
     QTextCursor(document()).setBlockFormat({});
     setPlainText(toQt(report.text()));
     flattenOpeningBlanks(*document());
+    // All reports start at one place in their card.
+    setViewportMargins(report.isIndented() ? 0 : qRound(tabStopDistance()), 0, 0, 0);
     updateGeometry();
 }
 

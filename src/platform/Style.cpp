@@ -21,7 +21,8 @@ QColor baseColor(const QStyleOption& option) {
 
 void drawControlPanel(const QStyleOption& option, QPainter& painter, const QColor& fill, double radius) {
     const bool focused = has(option, QStyle::State_HasFocus);
-    const QColor& resting = has(option, QStyle::State_Enabled) ? theme::kOutline : theme::kHairline;
+    QColor resting = has(option, QStyle::State_Enabled) ? theme::kOutline : theme::kHairline;
+    if (qGray(fill.rgb()) < 128 && fill.alpha() > 0) resting = fill;  // A dark panel needs no outline.
     theme::drawPanel(painter, option.rect, fill, focused ? theme::kAccent : resting, radius, focused ? 2 : 1);
 }
 
@@ -42,12 +43,14 @@ void drawChevron(QPainter& painter, const QRectF& area, double degrees, const QC
 void drawIndicator(const QStyleOption& option, QPainter& painter, bool round) {
     const QRectF area = option.rect;
     const double radius = round ? area.width() / 2 : 3;
+    const bool focused = has(option, QStyle::State_HasFocus);
     if (!has(option, QStyle::State_On)) {
-        theme::drawPanel(painter, area, baseColor(option), theme::kDisabledText, radius);
+        theme::drawPanel(painter, area, baseColor(option), focused ? theme::kAccent : theme::kDisabledText, radius,
+                         focused ? 2 : 1);
         return;
     }
     const QColor& color = has(option, QStyle::State_Enabled) ? theme::kAccent : theme::kDisabledText;
-    theme::drawPanel(painter, area, color, color, radius);
+    theme::drawPanel(painter, area, color, focused ? theme::kBand : color, radius, 2);
     if (round) {
         theme::drawPanel(painter, area.adjusted(5, 5, -5, -5), theme::kSurface, theme::kSurface, radius);
     } else {

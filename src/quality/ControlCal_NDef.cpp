@@ -19,8 +19,9 @@ ControlCal_NDef::ControlCal_NDef(Navigator& navigator)
                     .back = {"Image1", "ControlCal"}},
                    {"r", "Lblr", "rk"}, {"N", "Lbln", "nk"}) {
     const auto captioned = [this](OptionButton* option, const char* name, const char* caption) {
-        option->setAccessibleName(caption);
-        return row({option, label(name, caption), spring()}, 6);
+        Label* const beside = label(name, caption);
+        beside->setBuddy(option);
+        return row({option, beside, spring()}, 6);
     };
     Card* const choice = card(column({
         label("Label70", "Tamaño muestral:")->asTitle(),
