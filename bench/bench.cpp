@@ -1,6 +1,5 @@
 // Measures start-up, clicks and memory against a Qt program that shows one label. It needs an empty display.
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
@@ -86,8 +85,7 @@ public:
         }
         if (windowName() != kMainMenu) timed("gohome");
         for (const std::string& entry : routeTo(visit.data)) timed(entry);
-        const std::string largest = TREMIO_LARGEST_DIR "/" + unaccented(visit.data) + ".txt";
-        timed(QFile::exists(toQt(largest)) ? largest : "example");
+        timed("largest");
         for (const std::string& step : visit.steps) timed(step);
         if (windowName() != visit.report) throw std::runtime_error(visit.report + " was not reached");
     }

@@ -94,6 +94,15 @@ TEST_F(NavigationTest, HelpMinimiseAndClose) {
         testing::ExitedWithCode(0), "");
 }
 
+// A second window on the screen is a way back to the data that bypasses the chart's own buttons.
+TEST_F(NavigationTest, AChartGoesWhenItsDataCanBeEditedAgain) {
+    open("ControlCal_V");
+    load(example());
+    click("Resolver");
+    navigator.window("ControlCal_V").present();
+    EXPECT_THAT(visibleWindows(), ElementsAre("ControlCal_V"));
+}
+
 /// Stands above the main menu and counts its activations.
 class CountingReport : public ReportWindow {
 public:

@@ -163,6 +163,11 @@ std::string Driver::example(const std::string& name) const {
     return readFile(toQt(TREMIO_SOURCE_DIR "/examples/" + unaccented(name.empty() ? windowName() : name) + ".txt"));
 }
 
+std::string Driver::largestProblem() const {
+    const QString path = toQt(TREMIO_SOURCE_DIR "/tests/largest/" + unaccented(windowName()) + ".txt");
+    return QFile::exists(path) ? readFile(path) : example();
+}
+
 std::string Driver::print() {
     const QString path = scratch("printed.pdf");
     QFile::remove(path);
@@ -179,6 +184,8 @@ std::string Driver::clickAndChoose(const std::string& name, const QString& path)
 
 std::string Driver::take(const std::string& step) {
     if (step == "example") return load(example());
+    if (step == "largest") return load(largestProblem());
+    if (step.starts_with('>')) return clickAndChoose("guardar", toQt(step.substr(1)));
     if (step.ends_with(".txt")) return load(readFile(toQt(step)));
     if (step.ends_with(".pdf")) return clickAndChoose("Imprimir", toQt(step));
     if (step.ends_with(".png")) {

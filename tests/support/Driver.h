@@ -78,6 +78,8 @@ public:
     std::string load(const std::string& contents);
     /// The contents of the example of the front window, or of the named one.
     std::string example(const std::string& name = {}) const;
+    /// The front window's problem in tests/largest/, or its example if its size is fixed.
+    std::string largestProblem() const;
     /// Prints through `Imprimir` and returns the PDF's text as laid out, with a form feed after each page.
     std::string print();
 
@@ -85,8 +87,7 @@ public:
     /// Returns the messages that followed.
     std::string clickAndChoose(const std::string& name, const QString& path);
 
-    /// One step of a script: "example", a file to load (.txt), picture (.png) or print (.pdf), "NAME=TEXT" to pick or
-    /// type, or the name of a control to click. Returns the messages that it showed.
+    /// One step of a script, as snapshot.cpp lists them. Returns the messages that it showed.
     std::string take(const std::string& step);
 
     /// A path in a folder that is removed with the driver.

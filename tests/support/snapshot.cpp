@@ -7,7 +7,9 @@ namespace {
 constexpr char kUsage[] = R"(Usage: tremio_snapshot WINDOW STEP...
 Opens a menu or a data window without a display and takes the steps in order:
   example       loads the window's example
+  largest       loads its largest problem
   FILE.txt      loads that problem file
+  >FILE         saves the problem
   FILE.png      saves a picture of the front window
   FILE.pdf      prints the front window
   NAME=TEXT     picks that entry of a list, or types the text

@@ -1,0 +1,135 @@
+// What holds for every technique, whatever is typed or loaded.
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <set>
+
+#include "support/Tour.h"
+#include "support/WindowTest.h"
+
+namespace tremio {
+namespace {
+
+std::string nameOf(const QObject* object) {
+    return object->objectName().toStdString();
+}
+
+void expectNothingUndefined(const QWidget& window) {
+    static const QRegularExpression undefined("\\b(nan|inf)\\b", QRegularExpression::CaseInsensitiveOption);
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        const QString text = control->property("text").toString() + control->property("plainText").toString();
+        EXPECT_FALSE(text.contains(undefined)) << text.toStdString();
+    }
+}
+
+void expectNoCaptionCut(const QWidget& window) {
+    for (const Label* label : window.findChildren<Label*>()) {
+        if (!label->isVisible()) continue;
+        EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->value();
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->value();
+    }
+}
+
+class EveryDataWindow : public WindowTest, public testing::WithParamInterface<std::string> {
+protected:
+    EveryDataWindow() { open(GetParam()); }
+
+    /// The boxes and lists that can be typed in now.
+    std::vector<std::string> fields() const {
+        std::vector<std::string> names;
+        for (const QWidget* stop : tabStops(&window())) {
+            const auto* list = qobject_cast<const QComboBox*>(stop);
+            const auto* box = list ? list->lineEdit() : qobject_cast<const QLineEdit*>(stop);
+            if (box && !box->isReadOnly() && stop->isVisible() && stop->isEnabled()) names.push_back(nameOf(stop));
+        }
+        return names;
+    }
+
+    /// Each single field; of each table its first cell, its last and all of them; and all the fields at once.
+    std::set<std::vector<std::string>> fieldGroups() const {
+        static const QRegularExpression cellNumbers(R"(\d*\(\d+\))");
+        std::map<QString, std::vector<std::string>> tables;
+        for (const std::string& name : fields()) tables[toQt(name).remove(cellNumbers)].push_back(name);
+        std::set<std::vector<std::string>> groups = {fields()};
+        for (const auto& [table, cells] : tables) groups.insert({{cells.front()}, {cells.back()}, cells});
+        return groups;
+    }
+
+    void pressTheFormsCommands() {
+        for (const Button* button : window().findChildren<Button*>()) {
+            const bool ofTheForm = !dynamic_cast<const PictureButton*>(button);
+            if (ofTheForm && button->isVisible() && button->isEnabled()) click(nameOf(button));
+        }
+    }
+};
+
+TEST_P(EveryDataWindow, ItsExampleSavesBackTheSame) {
+    EXPECT_EQ(load(example()), "");
+    EXPECT_EQ(save(), example());
+}
+
+TEST_P(EveryDataWindow, ABadFileChangesNothingAndGivesOneMessage) {
+    const std::string good = example();
+    const std::string foreign = example(GetParam() == "TeoriaColas" ? "Juegos_n" : "TeoriaColas");
+    const std::string before = save();
+    for (const std::string& bad : {std::string(), good.substr(0, good.size() / 2), good + std::string("\0\x89PNG", 5),
+                                   std::string("Apuntes del tema 3\n"), foreign}) {
+        EXPECT_EQ(load(bad), kCouldNotOpen);
+        EXPECT_EQ(save(), before);
+    }
+}
+
+TEST_P(EveryDataWindow, JunkGivesAMessageOrAFiniteReport) {
+    load(example());
+    for (const std::vector<std::string>& group : fieldGroups()) {
+        for (const char* junk : {"", "abc", "0", "-1", "2.5", "99999999999", "1e39", "-1e308", "1e-320"}) {
+            SCOPED_TRACE(group.front() + " to " + group.back() + " = " + junk);
+            for (const std::string& name : group) type(name, junk);
+            pressTheFormsCommands();
+            const bool refused = !click("Resolver").empty();
+            EXPECT_EQ(refused, windowName() == GetParam());
+            expectNothingUndefined(window());
+            if (!refused) {
+                window().close();
+                navigator.window(toQt(GetParam())).present();
+                switchTo(GetParam());
+            }
+            ASSERT_EQ(load(example()), "");
+        }
+    }
+}
+
+TEST_P(EveryDataWindow, ItsLargestProblemFitsAndTabReachesAllOfIt) {
+    EXPECT_EQ(load(largestProblem()), "");
+    expectNoCaptionCut(window());
+    for (const auto* area : window().findChildren<QScrollArea*>()) {
+        EXPECT_EQ(area->horizontalScrollBar()->maximum() + area->verticalScrollBar()->maximum(), 0);
+    }
+
+    std::set<std::string> reached;
+    while (reached.insert(focus()).second) press(Qt::Key_Tab);
+    EXPECT_THAT(reached, AllOf(testing::IsSupersetOf(fields()), testing::Contains("Resolver")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryDataWindow, testing::ValuesIn(dataWindows()),
+                         [](const auto& window) { return unaccented(window.param); });
+
+class EveryReportWindow : public WindowTest, public testing::WithParamInterface<Visit> {};
+
+TEST_P(EveryReportWindow, ShowsAndPrintsTheExampleAndTheLargestProblem) {
+    for (const char* problem : {"example", "largest"}) {
+        open(GetParam().data);
+        take(problem);
+        for (const std::string& step : GetParam().steps) ASSERT_EQ(take(step), "") << step;
+        ASSERT_EQ(windowName(), GetParam().report);
+        expectNothingUndefined(window());
+        expectNoCaptionCut(window());
+        EXPECT_THAT(squeezed(print()), HasSubstr(GetParam().data == "GI_MRP" ? "Necesidades" : "Solución al problema"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryReportWindow, testing::ValuesIn(kTour),
+                         [](const auto& visit) { return unaccented(visit.param.report); });
+
+}  // namespace
+}  // namespace tremio
