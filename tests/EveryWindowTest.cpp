@@ -61,6 +61,18 @@ protected:
             if (ofTheForm && button->isVisible() && button->isEnabled()) click(nameOf(button));
         }
     }
+
+    /// Presses `Resolver`, and comes back.
+    void expectAMessageOrAFiniteReport() {
+        const bool refused = !click("Resolver").empty();
+        EXPECT_EQ(refused, windowName() == GetParam());
+        expectNothingUndefined(window());
+        if (!refused) {
+            window().close();
+            navigator.window(toQt(GetParam())).present();
+            switchTo(GetParam());
+        }
+    }
 };
 
 TEST_P(EveryDataWindow, ItsExampleSavesBackTheSame) {
@@ -85,15 +97,10 @@ TEST_P(EveryDataWindow, JunkGivesAMessageOrAFiniteReport) {
         for (const char* junk : {"", "abc", "0", "-1", "2.5", "99999999999", "1e39", "-1e308", "1e-320"}) {
             SCOPED_TRACE(group.front() + " to " + group.back() + " = " + junk);
             for (const std::string& name : group) type(name, junk);
+            expectAMessageOrAFiniteReport();
             pressTheFormsCommands();
-            const bool refused = !click("Resolver").empty();
-            EXPECT_EQ(refused, windowName() == GetParam());
-            expectNothingUndefined(window());
-            if (!refused) {
-                window().close();
-                navigator.window(toQt(GetParam())).present();
-                switchTo(GetParam());
-            }
+            expectAMessageOrAFiniteReport();
+            click("nuevo");
             ASSERT_EQ(load(example()), "");
         }
     }
