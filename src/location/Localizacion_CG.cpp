@@ -19,7 +19,8 @@ Localizacion_CG::Localizacion_CG(Navigator& navigator)
     Titulo1->setForeColor(0xFF0000);
     withTips({Q[0], Q[1]}, "Introduzca Cantidad");
     setBody({
-        card(row({titleField("Label1(0)"), field(label("lblNumLoc", "Número de posibles localizaciones"), NLoc),
+        card(row({titleField("Label1(0)", kCaptionColor),
+                  field(label("lblNumLoc", "Número de posibles localizaciones")->withBackColor(kCaptionColor), NLoc),
                   field(Rediseñar)})),
         tableCard(makeTable()),
     });

@@ -18,9 +18,9 @@ Localizacion_PF::Localizacion_PF(Navigator& navigator)
                              .back = {"volver", "Localizacion_P"}}) {
     setBody({
         card(row({
-            titleField("Label1(0)"),
-            field(label("Label2(1)", "Número de Factores de localización"), NFactL),
-            field(label("lblNumLoc", "Número de posibles localizaciones"), NLoc),
+            titleField("Label1(0)", kCaptionColor),
+            field(label("Label2(1)", "Número de Factores de localización")->withBackColor(kCaptionColor), NFactL),
+            field(label("lblNumLoc", "Número de posibles localizaciones")->withBackColor(kCaptionColor), NLoc),
             field(Rediseñar),
         })),
         tableCard(makeTable()),

@@ -2,9 +2,10 @@
 
 #include "platform/Controls.h"
 
-// What the tables of both techniques look like.
+// What the captions and tables of both techniques look like.
 namespace tremio::location {
 
+inline constexpr Bgr kCaptionColor = 0xF3DBD3;
 inline constexpr Bgr kNameColor = kBlue;
 inline constexpr Bgr kWeightColor = kGreen;
 inline constexpr Bgr kBandColor = kSkyBlue;
