@@ -119,6 +119,7 @@ std::optional<ShortagePolicy> shortagePolicy(const OrderProblem& problem) {
 }
 
 std::optional<DiscountPolicy> discountPolicy(const OrderProblem& problem, const std::vector<PriceInterval>& intervals) {
+    constexpr double kSlack = 1e-14;  // In double, 400 · 8.2 is a little under 3280: that must not break a tie.
     DiscountPolicy policy;
     double lowestCost = std::numeric_limits<double>::infinity();
     for (const auto& [lowerLimit, upperLimit, unitCost] : intervals) {
@@ -127,7 +128,7 @@ std::optional<DiscountPolicy> discountPolicy(const OrderProblem& problem, const 
         if (quantity == 0) continue;
         const double cost =
             problem.demand * unitCost + problem.demand * problem.orderCost / quantity + holdingCost * quantity / 2;
-        if (cost >= lowestCost) continue;
+        if (cost >= lowestCost * (1 - kSlack)) continue;
         lowestCost = cost;
         policy.unitCost = unitCost;
         orderLotsOf(quantity, problem, policy);

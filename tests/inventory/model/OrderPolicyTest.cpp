@@ -135,6 +135,7 @@ TEST(OrderPolicy, DiscountsChooseTheCheapestOrderOnOffer) {
         {"a minimum order", kClassic, {{200, 4999, 10}, {5000, 9999, 9.9}}, 200, 10, 10250},
         {"an interval of size 0", kClassic, {{0, 0, 1}, {0, 9999, 10}}, 100, 10, 10200},
         {"a tie", with(kClassic, &OrderProblem::demand, 4000), {{0, 799, 10}, {800, 9999, 9.8875}}, 200, 10, 40400},
+        {"a tie that rounding would break", {400, 25, 2, 5, 250}, {{0, 499, 9}, {500, 9999, 8.2}}, 100, 9, 3800},
     };
     // clang-format on
     for (const Case& worked : cases) {
