@@ -98,6 +98,13 @@ Report paperReport(const TypedTexts& typed, const ControlProblem& problem, const
     return report.line(wording.subject, inControl ? "" : " no", " está bajo control estadístico");
 }
 
+/// The mean, s and np charts draw their points as they were typed; the others, in single precision like their lines.
+std::vector<double> pointsOf(ChartKind kind, std::vector<double> statistics) {
+    if (kind == Mean || kind == Deviation || kind == Defectives) return statistics;
+    std::ranges::transform(statistics, statistics.begin(), single);
+    return statistics;
+}
+
 /// With every lower limit above 3, the axis spans the points and the limits with a twelfth of LC to spare each way.
 std::optional<AxisScale> valueAxis(const ControlSolution& solution) {
     using std::ranges::max;
@@ -106,9 +113,9 @@ std::optional<AxisScale> valueAxis(const ControlSolution& solution) {
     if (min(lines.lower) <= 3) return std::nullopt;
     const auto asLabelled = [](double value) { return leadingNumber(cellText(single(value))); };
     const double spare = lines.centre / 12;
-    return AxisScale{.minimum = asLabelled(min(min(solution.statistics), min(lines.lower)) - spare),
-                     .maximum = asLabelled(max(max(solution.statistics), max(lines.upper)) + spare),
-                     .divisions = 5};
+    const double lowest = single(min(min(solution.statistics), min(lines.lower)));
+    const double highest = single(max(max(solution.statistics), max(lines.upper)));
+    return AxisScale{.minimum = asLabelled(lowest - spare), .maximum = asLabelled(highest + spare), .divisions = 5};
 }
 
 }  // namespace
@@ -122,7 +129,7 @@ Chart controlChart(ChartKind kind, const ControlSolution& solution) {
     const std::size_t count = solution.statistics.size();
     if (count == 0) return {};
     Chart chart{.positionTitle = "Muestra",
-                .series = {{wordingOf(kind).statistic, Ink::Blue, Stroke::Marked, solution.statistics},
+                .series = {{wordingOf(kind).statistic, Ink::Blue, Stroke::Marked, pointsOf(kind, solution.statistics)},
                            {"LSC", Ink::Red, Stroke::Dashed, solution.lines.upper},
                            {"LIC", Ink::Red, Stroke::DashDotted, solution.lines.lower},
                            {"LC", Ink::Green, Stroke::Solid, std::vector(count, solution.lines.centre)}},

@@ -138,7 +138,7 @@ TEST(ControlReport, TheAxisIsFixedOnlyWhenEveryLowerLimitIsAboveThree) {
     EXPECT_FALSE(stepped.valueAxis);
     EXPECT_THAT(stepped.positions, ElementsAre(1, 2));
     ASSERT_EQ(stepped.series.size(), 4U);
-    EXPECT_THAT(stepped.series[0].values, ElementsAre(75. / 9, 15));
+    EXPECT_THAT(stepped.series[0].values, ElementsAre(75.F / 9, 15));
     EXPECT_THAT(stepped.series[1].values, ElementsAre(12, 18));
     EXPECT_THAT(stepped.series[2].values, ElementsAre(6, 0));
     EXPECT_THAT(stepped.series[3].values, ElementsAre(9, 9));
