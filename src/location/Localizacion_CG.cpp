@@ -19,9 +19,8 @@ Localizacion_CG::Localizacion_CG(Navigator& navigator)
     Titulo1->setForeColor(0xFF0000);
     withTips({Q[0], Q[1]}, "Introduzca Cantidad");
     setBody({
-        card(row({titleField("Label1(0)", kCaptionColor),
-                  field(label("lblNumLoc", "Número de posibles localizaciones")->withBackColor(kCaptionColor), NLoc),
-                  field(Rediseñar)})),
+        card(row({titleFieldUnder(tinted(titleCaption("Label1(0)"))),
+                  field(tinted(label("lblNumLoc", "Número de posibles localizaciones")), NLoc), field(Rediseñar)})),
         tableCard(makeTable()),
     });
     setKeyboardOrder({Titulo1, NLoc, Rediseñar, localiz, Q, X, Y});
@@ -44,7 +43,7 @@ Grid* Localizacion_CG::makeTable() {
 }
 
 void Localizacion_CG::Form_Load() {
-    Rediseñar->setBackColor(0x70402E);
+    Rediseñar->setBackColor(kSlateBlue);
     NLoc->setEditText("2");
     Rediseñar_Click();
 }

@@ -16,11 +16,12 @@ Localizacion_PF::Localizacion_PF(Navigator& navigator)
                                              "localización idónea mediante la consideración de factores clave para "
                                              "la misma."},
                              .back = {"volver", "Localizacion_P"}}) {
+    description()->withForeColor(kSlateBlue);
     setBody({
         card(row({
-            titleField("Label1(0)", kCaptionColor),
-            field(label("Label2(1)", "Número de Factores de localización")->withBackColor(kCaptionColor), NFactL),
-            field(label("lblNumLoc", "Número de posibles localizaciones")->withBackColor(kCaptionColor), NLoc),
+            titleFieldUnder(tinted(titleCaption("Label1(0)"))),
+            field(tinted(label("Label2(1)", "Número de Factores de localización")), NFactL),
+            field(tinted(label("lblNumLoc", "Número de posibles localizaciones")), NLoc),
             field(Rediseñar),
         })),
         tableCard(makeTable()),

@@ -5,7 +5,7 @@
 // What the captions and tables of both techniques look like.
 namespace tremio::location {
 
-inline constexpr Bgr kCaptionColor = 0xF3DBD3;
+inline constexpr Bgr kSlateBlue = 0x70402E;
 inline constexpr Bgr kNameColor = kBlue;
 inline constexpr Bgr kWeightColor = kGreen;
 inline constexpr Bgr kBandColor = kSkyBlue;
@@ -13,5 +13,9 @@ inline constexpr Bgr kSubheadingColor = kGrey;
 
 inline constexpr QSize kNameSize{260, kSmallCellSize.height()};
 inline constexpr QSize kNumberSize{110, kSmallCellSize.height()};
+
+inline Label* tinted(Label* caption) {
+    return caption->withBackColor(0xF3DBD3)->withForeColor(kNavy);
+}
 
 }  // namespace tremio::location

@@ -122,6 +122,11 @@ Label* Label::withBackColor(Bgr color) {
     return this;
 }
 
+Label* Label::withForeColor(Bgr color) {
+    foreColor_ = color;
+    return this;
+}
+
 Label* Label::withFont(const QFont& font, const QColor& color) {
     setFont(font);
     setEnabledColor(*this, QPalette::WindowText, color);
@@ -155,6 +160,7 @@ void Label::paintEvent(QPaintEvent* /*event*/) {
         const QColor fill = isEnabled() ? toColor(*backColor_) : theme::kDisabledSurface;
         theme::drawPanel(painter, rect(), fill, fill, 4);
     }
+    if (foreColor_ && isEnabled()) painter.setPen(toColor(*foreColor_));
     painter.drawText(rect() - padding(), static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0),
                      drawnText());
 }

@@ -89,6 +89,8 @@ public:
     /// Bold and centred on a colour, at the head of a table's row or column. It is never smaller than its text.
     Label* asHeading(Bgr backColor, QSize size = kCellSize);
     Label* withBackColor(Bgr color);
+    /// Holds over the colour of any look.
+    Label* withForeColor(Bgr color);
     Label* withFont(const QFont& font, const QColor& color);
 
     std::optional<Bgr> backColor() const { return backColor_; }
@@ -113,6 +115,7 @@ private:
     QSize sizeWithin(int width) const;
 
     std::optional<Bgr> backColor_;
+    std::optional<Bgr> foreColor_;
     QSize size_{0, 0};
     bool keepsBlanks_ = false;
 };

@@ -30,7 +30,7 @@ Selec_Van::Selec_Van(Navigator& navigator)
     }));
     setBody({
         card(row({
-            grow(field(label({}, "TITULO DEL PROBLEMA"), Titulo1)),
+            titleFieldUnder(label({}, "TITULO DEL PROBLEMA")),
             field(label("lblNA", "Duración Inversión A"), NVarA),
             field(label("lblNB", "Duración Inversión B"), NVarB),
             field(Rediseñar),
@@ -57,11 +57,11 @@ TextBoxes Selec_Van::makeFlowBoxes(const QString& name) {
 
 Grid* Selec_Van::makeTable() {
     const auto investmentHeading = [this](int index, const QString& text) {
-        return (new TextBox(this, elementName("Inversion", index), text))->asHeading(kGreen, kAmountSize);
+        return (new TextBox(this, elementName("Inversion", index), text))->asHeading(kColumnHeadingColor, kAmountSize);
     };
     const auto yearHeading = [this](const QString& name, int year) {
         return (label(name, "Año " + QString::number(year)))
-            ->asHeading(kBlue, {kCellSize.width(), kAmountSize.height()});
+            ->asHeading(kRowHeadingColor, {kCellSize.width(), kAmountSize.height()});
     };
     std::vector<Items> rows = {
         {spring(), investmentHeading(1, "Inversión A"), investmentHeading(2, "Inversión B")},

@@ -20,12 +20,6 @@ TextBox* DataWindow::makeTitleBox(const QString& name, const QString& text) {
     return titleBox_;
 }
 
-Item DataWindow::titleField(const QString& captionName, std::optional<Bgr> captionColor) {
-    Label* const caption = label(captionName, "TÍTULO DEL PROBLEMA");
-    if (captionColor) caption->setBackColor(*captionColor);
-    return grow(field(caption, titleBox_));
-}
-
 bool DataWindow::accept(const Checks& checks) {
     const std::optional<Fault>& fault = checks.fault();
     if (!fault) return true;

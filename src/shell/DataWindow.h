@@ -17,7 +17,9 @@ protected:
     /// Creates the box of the problem's title, which every data window has.
     TextBox* makeTitleBox(const QString& name, const QString& text);
     /// The title box under its caption.
-    Item titleField(const QString& captionName, std::optional<Bgr> captionColor = {});
+    Item titleField(const QString& captionName) { return titleFieldUnder(titleCaption(captionName)); }
+    Item titleFieldUnder(Label* caption) { return grow(field(caption, titleBox_)); }
+    Label* titleCaption(const QString& name) { return label(name, "TÍTULO DEL PROBLEMA"); }
 
     virtual void nuevo_Click() = 0;
     virtual void Resolver_Click() = 0;

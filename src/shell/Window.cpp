@@ -42,7 +42,8 @@ Window::Window(Navigator& navigator, const Frame& frame) : navigator_(navigator)
 
     body_->setContentsMargins(kSideMargin, kSpacing, kSideMargin, kSpacing);
     if (!frame.description.text.isEmpty()) {
-        body_->addWidget(label(frame.description.name, frame.description.text)->asNote());
+        description_ = label(frame.description.name, frame.description.text)->asNote();
+        body_->addWidget(description_);
     }
     QWidget* const foot = makeFoot(frame);
     setLayout(column({makeBand(frame), grow(scrolling(body_)), foot}, 0));

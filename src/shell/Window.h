@@ -83,6 +83,7 @@ protected:
     void showAbove(const QString& name);
 
     PictureButton* backButton() const { return back_; }
+    Label* description() const { return description_; }
 
 private:
     QWidget* makeBand(const Frame& frame);
@@ -97,6 +98,7 @@ private:
     Navigator& navigator_;
     Link backLink_;
     PictureButton* back_ = nullptr;
+    Label* description_ = nullptr;
     QBoxLayout* const body_ = column({});
     QBoxLayout* const bandButtons_ = row({}, 6);
     QBoxLayout* const backwards_ = row({}, 8);
