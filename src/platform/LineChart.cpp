@@ -115,6 +115,21 @@ LineChart::LineChart(QWidget* window, const QString& name) : QChartView(window) 
 
 void LineChart::draw(const Chart& content) {
     content_ = content;
+    plot(content_);
+}
+
+// Every axis label is a text document of its own: the drawing of a chart out of sight is not worth its memory.
+void LineChart::hideEvent(QHideEvent* event) {
+    plot({});
+    QChartView::hideEvent(event);
+}
+
+void LineChart::showEvent(QShowEvent* event) {
+    if (chart()->series().isEmpty()) plot(content_);
+    QChartView::showEvent(event);
+}
+
+void LineChart::plot(const Chart& content) {
     chart()->removeAllSeries();
     for (QAbstractAxis* axis : chart()->axes()) {
         chart()->removeAxis(axis);

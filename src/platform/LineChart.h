@@ -13,10 +13,18 @@ public:
     /// Replaces what was drawn. A chart with no series leaves the view empty.
     void draw(const Chart& content);
 
+    bool isEmpty() const { return content_.series.empty(); }
+
     /// What is drawn now, at a size and a resolution fit for paper, whatever the size of the window.
     QImage picture() const;
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void plot(const Chart& content);
+
     Chart content_;
 };
 

@@ -25,7 +25,7 @@ void ChartWindow::hideChart(const Chart& printed) {
 
 void ChartWindow::printOn(Paper& paper) const {
     ReportWindow::printOn(paper);
-    if (MSChart1->chart()->series().isEmpty()) return;
+    if (MSChart1->isEmpty()) return;
     const PrintForm form(*this, MSChart1->picture());
     paper.draw(form.Picture1, placeOnPaper_);
 }

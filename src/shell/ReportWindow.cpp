@@ -59,7 +59,7 @@ void ReportWindow::followEditsIn(Window& data) {
 }
 
 void ReportWindow::giveWayTo(Window& data) {
-    new EventWatch(this, data, QEvent::Show, [this] { dismiss(); });
+    new EventWatch(this, data, QEvent::Show, [this] { hide(); });
 }
 
 void ReportWindow::addBelowReport(QWidget* card) {

@@ -121,9 +121,8 @@ void Window::placeLike(const Window* previous, QPoint shift) {
     setWindowState(previous->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
-void Window::dismiss() {
-    hide();
-    // A hidden window would keep its backing store. It goes once the click that led here has been handled.
+void Window::hideEvent(QHideEvent* /*event*/) {
+    // A hidden or closed window would keep its backing store. It goes once the click that led here has been handled.
     QTimer::singleShot(0, this, [this] {
         if (isHidden()) destroy();
     });
@@ -159,7 +158,7 @@ void Window::addHelpButton() {
 
 void Window::goTo(const QString& name) {
     navigator_.window(name).present(this);
-    dismiss();
+    hide();
 }
 
 void Window::showAbove(const QString& name) {

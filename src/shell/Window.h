@@ -77,8 +77,7 @@ protected:
 
     /// Shows another window in this one's place.
     void goTo(const QString& name);
-    /// Hides the window, which keeps its contents.
-    void dismiss();
+
     /// Shows another window and stays visible beneath it.
     void showAbove(const QString& name);
 
@@ -86,6 +85,8 @@ protected:
     Label* description() const { return description_; }
 
 private:
+    void hideEvent(QHideEvent* event) override;
+
     QWidget* makeBand(const Frame& frame);
     QWidget* makeFoot(const Frame& frame);
     void placeLike(const Window* previous, QPoint shift);

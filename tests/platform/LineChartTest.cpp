@@ -30,6 +30,11 @@ TEST(LineChart, EachDrawingReplacesTheLastWithItsOwnScale) {
     ASSERT_EQ(view.chart()->series().size(), 2);
     EXPECT_EQ(dynamic_cast<QLineSeries&>(*view.chart()->series().at(0)).at(1), QPointF(2, 52.1));
 
+    view.show();
+    view.hide();
+    view.show();
+    EXPECT_EQ(view.chart()->series().size(), 2) << "lost while hidden";
+
     view.draw({});
     EXPECT_TRUE(view.chart()->series().isEmpty());
 }
