@@ -20,8 +20,8 @@ float offeredLoad(const QueueProblem& problem) {
 }
 
 /// Below the normal range a float has lost its digits, and 0 is the honest figure.
-float shownProbability(double probability) {
-    return std::isnormal(single(probability)) ? single(probability) : 0;
+float shown(double value) {
+    return std::fpclassify(single(value)) == FP_SUBNORMAL ? 0 : single(value);
 }
 
 /// Little's law on an unlimited line: W = L / λ and Wq = Lq / λ.
@@ -29,9 +29,9 @@ QueueSolution fromLengths(const QueueProblem& problem, float inSystem, float inL
     return {.utilisation = utilisationOf(problem),
             .effectiveRate = problem.arrivalRate,
             .inSystem = inSystem,
-            .inLine = inLine,
+            .inLine = shown(inLine),
             .timeInSystem = inSystem / problem.arrivalRate,
-            .timeInLine = inLine / problem.arrivalRate};
+            .timeInLine = shown(shown(inLine) / problem.arrivalRate)};
 }
 
 /// L = r + Lq.
@@ -44,7 +44,7 @@ Probabilities unlimitedProbabilities(const QueueProblem& problem, double empty) 
     Probabilities probabilities{};
     double probability = empty;
     for (int n = 0; n < std::ssize(probabilities); ++n) {
-        probabilities[n] = shownProbability(probability);
+        probabilities[n] = shown(probability);
         probability *= static_cast<double>(offeredLoad(problem)) / std::min(n + 1, problem.servers);
     }
     return probabilities;
@@ -112,14 +112,14 @@ QueueSolution birthAndDeath(const QueueProblem& problem) {
         inSystem += n * chain[n];
         inLine += std::max(n - problem.servers, 0) * chain[n];
         effectiveRate += arrivalRateIn(problem, n) * chain[n];
-        if (n < std::ssize(first)) first[n] = shownProbability(chain[n]);
+        if (n < std::ssize(first)) first[n] = shown(chain[n]);
     }
     return {.utilisation = utilisationOf(problem),
             .effectiveRate = single(effectiveRate),
             .inSystem = single(inSystem),
-            .inLine = single(inLine),
+            .inLine = shown(inLine),
             .timeInSystem = single(inSystem / effectiveRate),
-            .timeInLine = single(inLine / effectiveRate),
+            .timeInLine = shown(inLine / effectiveRate),
             .probabilities = first};
 }
 

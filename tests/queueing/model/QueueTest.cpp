@@ -65,6 +65,15 @@ TEST(Queue, AnUnlimitedLineAtFullLoadHasNoSteadyState) {
     EXPECT_FALSE(steadyState({Unlimited, Constant, 3, 2}));
 }
 
+TEST(Queue, ALineTooShortForSinglePrecisionIsZero) {
+    // Lq is about 4E-44, of which a float keeps one digit.
+    for (const QueueType type : {Unlimited, LimitedLine}) {
+        const QueueSolution solution = steadyState({type, Exponential, 1, 2, 30, 50}).value();
+        EXPECT_EQ(solution.inLine, 0);
+        EXPECT_EQ(solution.timeInLine, 0);
+    }
+}
+
 TEST(Queue, LimitedModelsBalanceOverTheWholeAcceptedRange) {
     for (const QueueType type : {LimitedLine, FiniteSource}) {
         for (const auto& [lambda, mu] : {std::pair{255.F, 1e-30F}, {1e-30F, 255.F}, {1.F, 1.F}, {3.F, .7F}}) {
