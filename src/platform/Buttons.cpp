@@ -43,6 +43,12 @@ void Button::keyPressEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat()) click();
 }
 
+void Button::hideEvent(QHideEvent* event) {
+    // A window that goes away under the pointer never hears it leave, and would come back with this button lit.
+    setAttribute(Qt::WA_UnderMouse, false);
+    QPushButton::hideEvent(event);
+}
+
 PictureButton::PictureButton(QWidget* window, const QString& name, Look look, QString icon, const QString& caption,
                              std::function<void()> onClick)
     : Button(window, name, caption, std::move(onClick)), look_(look), icon_(std::move(icon)) {

@@ -17,6 +17,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 };
 
 /// A button with one of our icons. It can be reached with Tab, but a click leaves the focus where it was.

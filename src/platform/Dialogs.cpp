@@ -26,6 +26,7 @@ QString asFileName(const QString& title) {
 
 std::optional<QString> ask(QFileDialog& dialog, const QStringList& filters) {
     dialog.setObjectName("CommonDialog1");
+    dialog.resize(800, 500);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.last());
