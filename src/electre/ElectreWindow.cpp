@@ -90,8 +90,9 @@ void ElectreWindow::Form_Load() {
 }
 
 void ElectreWindow::nuevo_Click() {
-    for (const TextBoxes& boxes : {TextBoxes{escalaValoracion}, concordance_, discordance_, allCells()})
+    for (const TextBoxes& boxes : {TextBoxes{escalaValoracion}, concordance_, discordance_, allCells()}) {
         clearAll(boxes);
+    }
     for (CountList* list : {NumCriterios, NumAlternativas}) list->chooseCount(kFirstCount);
     showTable(kFirstCount, kFirstCount);
 }

@@ -60,8 +60,9 @@ GI_CEPDescuento::GI_CEPDescuento(Navigator& navigator)
                    .focus = Focus::GoesToFault,
                    .report = GI_CEPDescuento_Solución::kName}) {
     std::vector<Items> table{{spring()}};
-    for (Label* header : {LI, LS, Coste})
+    for (Label* header : {LI, LS, Coste}) {
         table.front().push_back(header->asHeading(kColumnHeadingColor, kIntervalCellSize));
+    }
     for (const IntervalRow& row : rows_) table.push_back({row.label, row.lowerLimit, row.upperLimit, row.unitCost});
     auto* const question = label({}, "¿Cuántos costes de adquisición diferentes existen?");
     question->setBuddy(cmbIntervalos);

@@ -288,8 +288,9 @@ void GI_MRP::checkNumbers(Checks& checks) const {
         checks.require(holdNumbers(boxes, count),
                        "Las casillas correspondientes " + quantity + " deben contener un valor numérico");
     };
-    for (const TextBoxes& units : {NEle, NEle1})
+    for (const TextBoxes& units : {NEle, NEle1}) {
         requireNumbers(items, units, "al número de elementos de los artículos");
+    }
     requireNumbers(items, ID, "al inventario disponible");
     requireNumbers(items, Stock, "al stock de seguridad");
     requireNumbers(items, Sc, "al stock comprometido");
@@ -335,8 +336,9 @@ void GI_MRP::describeFile(FileFields& file) {
             file.shown(list);
             file.textAndShown(units);
         }
-        for (TextBox* control : {ID[line], Stock[line], Sc[line], TS[line], TamañoLote[line]})
+        for (TextBox* control : {ID[line], Stock[line], Sc[line], TS[line], TamañoLote[line]}) {
             file.textAndShown(control);
+        }
         for (const WeekTable& table : receipts_) file.textAndShown(table.units[line]);
         file.textAndShown(schedule_.units[line]);
     }

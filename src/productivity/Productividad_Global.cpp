@@ -141,8 +141,9 @@ void Productividad_Global::Resolver_Click() {
 void Productividad_Global::describeFile(FileFields& file) {
     file.texts({Titulo1, TxtCasoO, TxtCaso1});
     // On loading, these four follow from the rows, whatever the file says.
-    for (TextBox* box : {inputs_->rowBox, outputs_->rowBox, inputs_->countBox, outputs_->countBox})
+    for (TextBox* box : {inputs_->rowBox, outputs_->rowBox, inputs_->countBox, outputs_->countBox}) {
         file.value(box->value());
+    }
     const StoredSide inputs = describeSize(file, inputs_);
     const StoredSide outputs = describeSize(file, outputs_);
     describeRows(file, inputs);

@@ -48,8 +48,9 @@ std::vector<Side::Row> Side::rows() const {
 
 std::vector<Good> Side::goods() const {
     std::vector<Good> goods;
-    for (const Row& row : rows())
+    for (const Row& row : rows()) {
         goods.push_back({leadingNumber(row[0]), leadingNumber(row[1]), leadingNumber(row[2])});
+    }
     return goods;
 }
 

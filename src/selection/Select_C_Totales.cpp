@@ -58,8 +58,9 @@ void Select_C_Totales::nuevo_Click() {
 
 CostOptions Select_C_Totales::options() const {
     CostOptions options(hasThirdOption() ? 3 : 2);
-    for (std::size_t i = 0; i < options.size(); ++i)
+    for (std::size_t i = 0; i < options.size(); ++i) {
         options[i] = {cards_[i].fixed->number(), cards_[i].variable->number()};
+    }
     return options;
 }
 
@@ -69,8 +70,9 @@ Checks Select_C_Totales::checks() const {
     const auto differ = [&](int i, int j) { return costs[i].variable != costs[j].variable; };
     Checks checks;
     checks.require(isFilled(0) && isFilled(1), kNoNumber).require(differ(0, 1), kBadVariableCosts);
-    if (hasThirdOption())
+    if (hasThirdOption()) {
         checks.require(differ(0, 2) && differ(1, 2), kBadVariableCosts).require(isFilled(2), kNoNumber);
+    }
     checks.require(std::ranges::all_of(costs, isInRange), "Los costes deben estar entre 0 y 999999999");
     if (checks.fault()) return checks;
     return checks.require(isFinite(compareCosts(costs)), kBadVariableCosts);
