@@ -160,7 +160,7 @@ void GI_CEPDescuento::describeFile(FileFields& file) {
     for (const IntervalRow& row : rows_) {
         for (TextBox* box : row.boxes()) file.textAndShown(box);
     }
-    file.require(file.position(cmbIntervalos).last<int>() >= 0);
+    file.require(file.position(cmbIntervalos).lastChoice() >= 0);
 }
 
 }  // namespace tremio::inventory

@@ -28,7 +28,7 @@ Localizacion_CG::Localizacion_CG(Navigator& navigator)
 
 Grid* Localizacion_CG::makeTable() {
     const auto heading = [this](const char* name, const char* text, Bgr color) {
-        return label(name, text)->asHeading(color, kNumberSize);
+        return label(name, text)->asHeading(color, kNumberCellSize);
     };
     auto* table = new Grid;
     table->place(heading("Coordenadas", "Coordenadas", kBandColor), 0, 2, 1, 2);

@@ -33,10 +33,10 @@ private:
     TextBox* const Titulo1 = makeTitleBox("Titulo1", "Problema1");
     CountList* const NLoc = withTip(new CountList(this, "NLoc", 2, kRows), "Número de localizaciones");
     Button* const Rediseñar = new Button(this, "Rediseñar", "Rediseñar tabla", [this] { Rediseñar_Click(); });
-    const TextBoxes localiz = withTips(cellArray(this, "localiz", kRows, kNameSize), "Nombre de la localización");
-    const TextBoxes Q = withTips(cellArray(this, "Q", kRows, kNumberSize), "Introduzca cantidad");
-    const TextBoxes X = withTips(cellArray(this, "X", kRows, kNumberSize), "Coordenada X");
-    const TextBoxes Y = withTips(cellArray(this, "Y", kRows, kNumberSize), "Coordenada Y");
+    const TextBoxes localiz = withTips(cellArray(this, "localiz", kRows, kNameCellSize), "Nombre de la localización");
+    const TextBoxes Q = withTips(cellArray(this, "Q", kRows, kNumberCellSize), "Introduzca cantidad");
+    const TextBoxes X = withTips(cellArray(this, "X", kRows, kNumberCellSize), "Coordenada X");
+    const TextBoxes Y = withTips(cellArray(this, "Y", kRows, kNumberCellSize), "Coordenada Y");
 };
 
 }  // namespace tremio::location

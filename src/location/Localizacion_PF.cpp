@@ -33,7 +33,7 @@ Localizacion_PF::Localizacion_PF(Navigator& navigator)
 Grid* Localizacion_PF::makeTable() {
     constexpr int kFirstScoreColumn = 2;
     const auto heading = [this](const QString& name, const QString& text, Bgr color) {
-        return label(name, text)->asHeading(color, kNumberSize);
+        return label(name, text)->asHeading(color, kNumberCellSize);
     };
     auto* table = new Grid;
     for (int span = kFewest; span <= kMostLocations; ++span) {

@@ -39,11 +39,11 @@ private:
     CountList* const NFactL = new CountList(this, "NFactL", kFewest, kMostFactors);
     CountList* const NLoc = withTip(new CountList(this, "NLoc", kFewest, kMostLocations), "Número de localizaciones");
     Button* const Rediseñar = new Button(this, "Rediseñar", "Rediseñar tabla", [this] { Rediseñar_Click(); });
-    const TextBoxes flocaliz = withTips(cellArray(this, "flocaliz", kMostFactors, kNameSize), "Nombre del factor");
-    const TextBoxes Q1 = withTips(cellArray(this, "Q1", kMostFactors, kNumberSize), "Ponderación del factor");
+    const TextBoxes flocaliz = withTips(cellArray(this, "flocaliz", kMostFactors, kNameCellSize), "Nombre del factor");
+    const TextBoxes Q1 = withTips(cellArray(this, "Q1", kMostFactors, kNumberCellSize), "Ponderación del factor");
     /// Each factor's scores, by location.
-    const std::vector<TextBoxes> f = cellRows(this, "f", kMostFactors, kMostLocations, kNumberSize);
-    const Labels L = headingArray(this, "L", kMostLocations, "L%1", kSubheadingColor, kNumberSize);
+    const std::vector<TextBoxes> f = cellRows(this, "f", kMostFactors, kMostLocations, kNumberCellSize);
+    const Labels L = headingArray(this, "L", kMostLocations, "L%1", kSubheadingColor, kNumberCellSize);
     Labels Puntuaciones;  ///< `Puntuaciones2` to `Puntuaciones6`: a band over that many locations.
 };
 

@@ -11,9 +11,6 @@ inline constexpr Bgr kWeightColor = kGreen;
 inline constexpr Bgr kBandColor = kSkyBlue;
 inline constexpr Bgr kSubheadingColor = kGrey;
 
-inline constexpr QSize kNameSize{260, kSmallCellSize.height()};
-inline constexpr QSize kNumberSize{110, kSmallCellSize.height()};
-
 inline Label* tinted(Label* caption) {
     return caption->withBackColor(0xF3DBD3)->withForeColor(kNavy);
 }

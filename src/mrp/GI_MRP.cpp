@@ -46,7 +46,7 @@ QStringList secondParents(int item) {
 
 /// In a list that starts on its first entry, no position stands for that entry.
 void describeList(FileFields& file, ComboBox* list, bool startsOnFirst) {
-    if (file.position(list).last<int>() < 0 && startsOnFirst) file.then([list] { list->choose(0); });
+    if (file.position(list).lastChoice() < 0 && startsOnFirst) file.then([list] { list->choose(0); });
 }
 
 }  // namespace
@@ -77,7 +77,6 @@ GI_MRP::GI_MRP(Navigator& navigator)
         FrmArticulo[item] = new QWidget(this);
         FrmArticulo[item]->setObjectName(elementName("FrmArticulo", item));
         FrmArticulo[item]->setLayout(layOutWeeks(receipts_[item], ' ' + letter));
-        FrmArticulo[item]->hide();
     }
     Art[0]->setToolTip("Articulo");
     Stock[0]->setToolTip("Stock de Seguridad");

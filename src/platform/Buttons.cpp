@@ -9,7 +9,6 @@
 namespace tremio {
 namespace {
 
-constexpr int kHeight = 36;
 constexpr int kIconSize = 20;
 constexpr int kPadding = 14;
 constexpr int kGap = 7;
@@ -61,9 +60,9 @@ PictureButton::PictureButton(QWidget* window, const QString& name, Look look, QS
 
 QSize PictureButton::sizeHint() const {
     const int textWidth = fontMetrics().horizontalAdvance(text());
-    if (look_ == Look::Band) return {kHeight, kHeight};
+    if (look_ == Look::Band) return {theme::kFrameButtonHeight, theme::kFrameButtonHeight};
     if (look_ == Look::Tile) return {kTileTextLeft + textWidth / 2 + kTileTextRight * 2, kTileHeight};
-    return {kPadding + kIconSize + kGap + textWidth + kPadding, kHeight};
+    return {kPadding + kIconSize + kGap + textWidth + kPadding, theme::kFrameButtonHeight};
 }
 
 void PictureButton::paintEvent(QPaintEvent* /*event*/) {

@@ -9,7 +9,7 @@ namespace tremio {
 namespace {
 
 QColor textColorOn(const QColor& background) {
-    return qGray(background.rgb()) < 128 ? theme::kSurface : theme::kText;
+    return theme::isDark(background) ? theme::kSurface : theme::kText;
 }
 
 /// The colour of the disabled control stays grey.
@@ -208,9 +208,13 @@ ComboBox* ComboBox::withSize(QSize size) {
     return this;
 }
 
-void ComboBox::choose(int position) {
+void ComboBox::showEntry(int position) {
     setCurrentIndex(position);
     if (isEditable()) setEditText(itemText(position));
+}
+
+void ComboBox::choose(int position) {
+    showEntry(position);
     react();
 }
 
@@ -270,7 +274,7 @@ void OptionButton::react() const {
     if (reaction_) reaction_();
 }
 
-CheckBox::CheckBox(QWidget* window, const QString& name, const QString& caption) : QCheckBox(caption, window) {
+CheckBox::CheckBox(QWidget* window, const QString& name) : QCheckBox(window) {
     setObjectName(name);
 }
 

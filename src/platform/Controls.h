@@ -42,6 +42,9 @@ Control* withTip(Control* control, const QString& tip) {
 inline constexpr QSize kFieldSize{140, theme::kControlHeight};
 inline constexpr QSize kCellSize{88, theme::kControlHeight};
 inline constexpr QSize kSmallCellSize{66, 24};
+/// In a table whose rows are a name and its numbers.
+inline constexpr QSize kNameCellSize{260, kSmallCellSize.height()};
+inline constexpr QSize kNumberCellSize{110, kSmallCellSize.height()};
 
 class TextBox : public QLineEdit {
 public:
@@ -131,7 +134,9 @@ public:
 
     /// Runs whenever the user or `choose` picks an entry, also the one that was picked already.
     void onChosen(std::function<void()> reaction) { reaction_ = std::move(reaction); }
-    /// Picks an entry, or none with -1, and runs the reaction.
+    /// Picks an entry, or none with -1.
+    void showEntry(int position);
+    /// The same, and runs the reaction.
     void choose(int position);
     /// Of the entry that equals the text, whether picked or typed; -1 if there is none.
     int position() const;
@@ -188,7 +193,7 @@ private:
 
 class CheckBox : public QCheckBox {
 public:
-    CheckBox(QWidget* window, const QString& name, const QString& caption = {});
+    CheckBox(QWidget* window, const QString& name);
 };
 
 /// As high as its entries.

@@ -22,7 +22,7 @@ QColor baseColor(const QStyleOption& option) {
 void drawControlPanel(const QStyleOption& option, QPainter& painter, const QColor& fill, double radius) {
     const bool focused = has(option, QStyle::State_HasFocus);
     QColor resting = has(option, QStyle::State_Enabled) ? theme::kOutline : theme::kHairline;
-    if (qGray(fill.rgb()) < 128 && fill.alpha() > 0) resting = fill;  // A dark panel needs no outline.
+    if (theme::isDark(fill)) resting = fill;  // A dark panel needs no outline.
     theme::drawPanel(painter, option.rect, fill, focused ? theme::kAccent : resting, radius, focused ? 2 : 1);
 }
 
@@ -60,7 +60,7 @@ void drawIndicator(const QStyleOption& option, QPainter& painter, bool round) {
 
 QColor buttonColor(const QStyleOption& option) {
     if (!has(option, QStyle::State_Enabled)) return theme::kDisabledSurface;
-    if (const QColor own = option.palette.color(QPalette::Button); qGray(own.rgb()) < 128) {
+    if (const QColor own = option.palette.color(QPalette::Button); theme::isDark(own)) {
         return has(option, QStyle::State_MouseOver) && !has(option, QStyle::State_Sunken) ? own.lighter(125) : own;
     }
     if (has(option, QStyle::State_Sunken) || has(option, QStyle::State_On)) return theme::kAccentTint.darker(108);

@@ -22,6 +22,12 @@ inline constexpr QColor kDisabledText{0x8E, 0x98, 0xA8};
 inline constexpr int kTextSize = 14;
 inline constexpr int kSmallTextSize = 12;
 inline constexpr int kControlHeight = 30;
+inline constexpr int kFrameButtonHeight = 36;
+
+/// Whether text on this colour must be white.
+inline bool isDark(const QColor& color) {
+    return color.alpha() > 0 && qGray(color.rgb()) < 128;
+}
 
 QFont font(int pixelSize = kTextSize, QFont::Weight weight = QFont::Normal);
 

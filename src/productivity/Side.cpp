@@ -115,7 +115,7 @@ Checks Side::storeTyped(const char* firstOpening) {
 }
 
 void Side::chooseRow(int position) {
-    for (ValueList* list : lists_) list->showValue(position);
+    for (ValueList* list : lists_) list->showEntry(position);
     showPosition();
 }
 

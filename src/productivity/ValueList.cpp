@@ -12,11 +12,6 @@ ValueList::ValueList(QWidget* window, const QString& name) : ComboBox(window, na
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 }
 
-void ValueList::showValue(int position) {
-    setCurrentIndex(position);
-    setEditText(itemText(position));
-}
-
 void ValueList::dropChoice() {
     const QString typed = currentText();
     setCurrentIndex(-1);

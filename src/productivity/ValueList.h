@@ -12,8 +12,6 @@ public:
     /// Runs when the focus comes from another control, not when it returns from the drop-down or from another window.
     void onEntered(std::function<void()> reaction) { entered_ = std::move(reaction); }
 
-    /// Shows a stored value, or an empty box with -1, without running the reaction to a choice.
-    void showValue(int position);
     /// Leaves no value chosen, and the edit box as it is.
     void dropChoice();
 

@@ -159,12 +159,12 @@ void TeoriaColas::Resolver_Click() {
 
 void TeoriaColas::describeFile(FileFields& file) {
     file.text(Título).text(S).oneOf({ColaIlimitada, ColaLimitada, FuenteFinita});
-    const auto type = static_cast<QueueType>(file.last<int>());
+    const auto type = static_cast<QueueType>(file.lastChoice());
     file.enabled(TamañoCola).enabled(K).text(K);
     file.enabled(Label8).enabled(N).text(N);
     file.text(Lambda).text(Nu);
     file.enabled(LblVar).enabled(VarTS).text(VarTS);
-    const int service = file.position(Servicios).last<int>();
+    const int service = file.position(Servicios).lastChoice();
     file.require(type == QueueType::Unlimited ? service >= 0 : service == static_cast<int>(Service::Exponential));
     file.enabled(Servicios);
 }

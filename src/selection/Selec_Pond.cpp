@@ -30,7 +30,7 @@ Selec_Pond::Selec_Pond(Navigator& navigator)
 
 Grid* Selec_Pond::makeTable() {
     const auto heading = [this](const char* name, const char* text, Bgr color) {
-        return label(name, text)->asHeading(color, kNumberSize);
+        return label(name, text)->asHeading(color, kNumberCellSize);
     };
     Grid* const table = grid({
         {},

@@ -20,8 +20,6 @@ private:
     static constexpr int kMostFactors = 10;
     /// Problem files hold a spare row.
     static constexpr int kRows = kMostFactors + 1;
-    static constexpr QSize kNameSize{260, kSmallCellSize.height()};
-    static constexpr QSize kNumberSize{110, kSmallCellSize.height()};
 
     void Form_Load() override;
     void nuevo_Click() override;
@@ -36,11 +34,11 @@ private:
     CountList* const NFact = withTip(new CountList(this, "NFact", 1, kMostFactors), "Duración en Años");
     Button* const Rediseñar = withTip(new Button(this, "Rediseñar", "Rediseñar tabla", [this] { Rediseñar_Click(); }),
                                       "Ajusta la tabla al número de años deseados");
-    const TextBoxes factor = withTips(cellArray(this, "factor", kRows, kNameSize), "Nombre del Factor");
+    const TextBoxes factor = withTips(cellArray(this, "factor", kRows, kNameCellSize), "Nombre del Factor");
     const TextBoxes Ponderaciones =
-        withTips(cellArray(this, "Ponderaciones", kRows, kNumberSize), "Introduce ponderación entre 0 y 1");
-    const TextBoxes PuntuaA = withTips(cellArray(this, "PuntuaA", kRows, kNumberSize), "Introduce Puntuación");
-    const TextBoxes PuntuaB = withTips(cellArray(this, "PuntuaB", kRows, kNumberSize), "Introduce Puntuación");
+        withTips(cellArray(this, "Ponderaciones", kRows, kNumberCellSize), "Introduce ponderación entre 0 y 1");
+    const TextBoxes PuntuaA = withTips(cellArray(this, "PuntuaA", kRows, kNumberCellSize), "Introduce Puntuación");
+    const TextBoxes PuntuaB = withTips(cellArray(this, "PuntuaB", kRows, kNumberCellSize), "Introduce Puntuación");
     const std::vector<TextBoxes> columns_ = {factor, Ponderaciones, PuntuaA, PuntuaB};
 };
 

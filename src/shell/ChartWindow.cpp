@@ -5,8 +5,8 @@
 
 namespace tremio {
 
-ChartWindow::ChartWindow(Navigator& navigator, const Frame& frame, QPointF placeOnPaper, const QString& areaName)
-    : ReportWindow(navigator, frame, areaName),
+ChartWindow::ChartWindow(Navigator& navigator, const Frame& frame, QPointF placeOnPaper)
+    : ReportWindow(navigator, frame),
       MSChart1(new LineChart(this, "MSChart1")),
       chartCard_(card(MSChart1, 6)),
       placeOnPaper_(placeOnPaper) {

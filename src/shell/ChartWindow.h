@@ -11,12 +11,12 @@ class LineChart;
 class ChartWindow : public ReportWindow {
 protected:
     /// `placeOnPaper` is the chart's top left corner, in fractions of the page's width and height.
-    ChartWindow(Navigator& navigator, const Frame& frame, QPointF placeOnPaper, const QString& areaName = "Solucion1");
+    ChartWindow(Navigator& navigator, const Frame& frame, QPointF placeOnPaper);
 
     /// A chart with no series is shown empty and is not printed.
     void showChart(const Chart& chart);
     /// Takes the chart off the screen. The printout still has `printed`, if it has any series.
-    void hideChart(const Chart& printed = {});
+    void hideChart(const Chart& printed);
 
     void printOn(Paper& paper) const override;
 

@@ -27,12 +27,9 @@ FileFields& FileFields::enabled(QWidget* control) {
     return then([control, enabled = value(isSwitchedOn(control))] { control->setEnabled(enabled); });
 }
 
-FileFields& FileFields::checked(CheckBox* box) {
-    return then([box, checked = value(box->isChecked())] { box->setChecked(checked); });
-}
-
 FileFields& FileFields::position(ComboBox* list) {
     const int position = value(list->position());
+    lastChoice_ = position;
     return require(position >= -1 && position < list->count()).then([list, position] { list->choose(position); });
 }
 
@@ -46,7 +43,7 @@ FileFields& FileFields::oneOf(std::initializer_list<OptionButton*> options) {
         }
         ++index;
     }
-    last_ = chosen;
+    lastChoice_ = chosen;
     return require(chosen >= 0);
 }
 

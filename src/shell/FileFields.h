@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <variant>
 #include <vector>
 
 #include "core/ProblemFile.h"
@@ -27,7 +26,7 @@ public:
     /// A table's cell, as most files have it.
     FileFields& textAndShown(TextBox* cell) { return text(cell).shown(cell); }
     FileFields& enabled(QWidget* control);
-    FileFields& checked(CheckBox* box);
+
     /// The position of the entry that equals the list's text, or -1. Loading runs the list's reaction.
     FileFields& position(ComboBox* list);
     /// A yes/no value for each option, exactly one of them yes. Loading runs that option's reaction.
@@ -38,15 +37,12 @@ public:
     Value value(Value current) {
         if (writer_) writer_->write(current);
         if (reader_) reader_->read(current);
-        last_ = current;
+
         return current;
     }
 
-    /// What the last call wrote or read; after `oneOf`, the index of the chosen option.
-    template <typename Value>
-    Value last() const {
-        return std::get<Value>(last_);
-    }
+    /// The list position or the index of the option that the last `position` or `oneOf` wrote or read.
+    int lastChoice() const { return lastChoice_; }
 
     /// When loading, refuses the file unless the condition holds.
     FileFields& require(bool holds);
@@ -60,7 +56,7 @@ public:
 private:
     ProblemWriter* writer_ = nullptr;
     ProblemReader* reader_ = nullptr;
-    std::variant<std::string, int, bool> last_;
+    int lastChoice_ = -1;
     std::vector<std::function<void()>> assignments_;
 };
 

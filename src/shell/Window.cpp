@@ -141,14 +141,12 @@ void Window::addBackward(QWidget* button) {
 }
 
 void Window::addAction(QWidget* button) {
-    button->setMinimumHeight(36);
+    button->setMinimumHeight(theme::kFrameButtonHeight);
     actions_->addWidget(button);
 }
 
-PictureButton* Window::addMainAction(const QString& name, const QString& icon, std::function<void()> onClick) {
-    auto* button = new PictureButton(this, name, Look::Primary, icon, name, std::move(onClick));
-    mainAction_->addWidget(button);
-    return button;
+void Window::addMainAction(const QString& name, const QString& icon, std::function<void()> onClick) {
+    mainAction_->addWidget(new PictureButton(this, name, Look::Primary, icon, name, std::move(onClick)));
 }
 
 void Window::addHelpButton() {

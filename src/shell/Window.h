@@ -72,7 +72,7 @@ protected:
     void addBackward(QWidget* button);
     /// At the foot's right, after the earlier ones; the main action stays last.
     void addAction(QWidget* button);
-    PictureButton* addMainAction(const QString& name, const QString& icon, std::function<void()> onClick);
+    void addMainAction(const QString& name, const QString& icon, std::function<void()> onClick);
     void addHelpButton();
 
     /// Shows another window in this one's place.
