@@ -1,7 +1,6 @@
 #include "core/Matrix.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tremio {
 
@@ -27,14 +26,6 @@ std::vector<double> rowMaxima(const Matrix& matrix) {
 
 std::vector<double> columnMaxima(const Matrix& matrix) {
     return rowMaxima(transposed(matrix));
-}
-
-double largestMagnitude(const Matrix& matrix) {
-    double largest = 0;
-    for (const auto& row : matrix) {
-        for (const double value : row) largest = std::max(largest, std::abs(value));
-    }
-    return largest;
 }
 
 }  // namespace tremio

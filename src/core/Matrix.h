@@ -13,7 +13,4 @@ std::vector<double> rowMinima(const Matrix& matrix);
 std::vector<double> rowMaxima(const Matrix& matrix);
 std::vector<double> columnMaxima(const Matrix& matrix);
 
-/// The largest absolute value: the scale against which a rounding error is judged.
-double largestMagnitude(const Matrix& matrix);
-
 }  // namespace tremio

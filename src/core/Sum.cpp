@@ -4,30 +4,23 @@
 
 namespace tremio {
 
-Sum& Sum::add(double term) {
-    total_ += term;
-    magnitude_ += std::abs(term);
-    singleTotal_ = single(singleTotal_ + term);
+Sum& Sum::add(const Rounded& term) {
+    total_ = total_ + term;
+    singleTotal_ = single(singleTotal_ + term.value());
     return *this;
-}
-
-bool Sum::vanishes(double fraction) const {
-    return total_ == 0 || (std::isfinite(magnitude_) && std::abs(total_) <= fraction * magnitude_);
 }
 
 Sum Sum::operator-(const Sum& other) const {
     Sum difference = *this;
-    difference.total_ -= other.total_;
-    difference.magnitude_ += other.magnitude_;
+    difference.total_ = total_ - other.total_;
     difference.singleTotal_ -= other.singleTotal_;
     return difference;
 }
 
-Sum Sum::operator/(double divisor) const {
+Sum Sum::operator/(const Rounded& divisor) const {
     Sum quotient = *this;
-    quotient.total_ /= divisor;
-    quotient.magnitude_ /= std::abs(divisor);
-    quotient.singleTotal_ = single(singleTotal_ / divisor);
+    quotient.total_ = total_ / divisor;
+    quotient.singleTotal_ = single(singleTotal_ / divisor.value());
     return quotient;
 }
 
@@ -39,8 +32,12 @@ Sum sumOf(const std::vector<double>& terms) {
 
 Sum weightedSum(const std::vector<double>& weights, const std::vector<double>& values) {
     Sum sum;
-    for (std::size_t i = 0; i < weights.size(); ++i) sum.add(weights[i] * values.at(i));
+    for (std::size_t i = 0; i < weights.size(); ++i) sum.add(Rounded(weights[i]) * Rounded(values.at(i)));
     return sum;
+}
+
+bool equalButForRounding(const Sum& a, const Sum& b) {
+    return equalButForRounding(a.rounded(), b.rounded());
 }
 
 bool areFractions(const std::vector<double>& weights) {
@@ -49,7 +46,7 @@ bool areFractions(const std::vector<double>& weights) {
 
 bool addUpToOne(const std::vector<double>& weights) {
     constexpr double kTolerance = 1e-6;
-    return std::abs(sumOf(weights).total() - 1) <= kTolerance + Sum::kRoundingNoise;
+    return !exceeds(abs(sumOf(weights).rounded() - Rounded::exact(1)), kTolerance);
 }
 
 }  // namespace tremio

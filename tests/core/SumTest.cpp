@@ -11,8 +11,7 @@ TEST(Sum, TellsRoundingFromASmallTotal) {
     EXPECT_TRUE(((sumOf({.1, .2}) - sumOf({.3})) / 1e-20).vanishes());
     EXPECT_FALSE(sumOf({1e-30}).vanishes());
     EXPECT_FALSE(sumOf({1e6, -1e6, .001}).vanishes());
-    EXPECT_TRUE(sumOf({1e6, -1e6, .001}).vanishes(1e-6));
-    EXPECT_FALSE(sumOf({1e308, 1e308}).vanishes());
+    EXPECT_FALSE(sumOf({1e9, -999999999.999}).vanishes());
 }
 
 TEST(Sum, TheSingleTotalIsRoundedAfterEveryTerm) {
@@ -25,6 +24,7 @@ TEST(Sum, WeightsAddUpToOneToWithinAMillionth) {
     EXPECT_TRUE(addUpToOne(std::vector(10, .1)));
     EXPECT_TRUE(addUpToOne(std::vector(3, .333333)));
     EXPECT_FALSE(addUpToOne(std::vector(3, .33333)));
+    EXPECT_TRUE(addUpToOne({.5, .500001}));
     EXPECT_FALSE(addUpToOne({.5, .500002}));
     EXPECT_FALSE(addUpToOne({}));
 }

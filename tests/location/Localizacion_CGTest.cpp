@@ -43,7 +43,7 @@ TEST_F(Localizacion_CGTest, TheFirstFailingCheckSpeaksAndTheFocusStays) {
         {{{"X(1)", ""}}, kCells + "coordenadas deben contener un valor numérico"},
         {{{"Q(0)", "-3"}, {"Y(1)", "a"}}, kCells + "coordenadas deben contener un valor numérico"},
         {{{"Q(0)", "0"}, {"Q(1)", "0"}}, kNoTotal},
-        {{{"Q(0)", "-3.000001"}}, kNoTotal},
+        {{{"Q(0)", "-3"}}, kNoTotal},
         {{{"Q(0)", "1e308"}, {"Q(1)", "1e308"}}, kResultOutOfRange},
         {{{"Y(0)", "1e39"}}, kResultOutOfRange},
     };

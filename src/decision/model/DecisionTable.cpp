@@ -1,44 +1,49 @@
 #include "decision/model/DecisionTable.h"
 
-#include "core/Sum.h"
-
 #include <algorithm>
-#include <cmath>
 
 namespace tremio::decision {
 namespace {
 
-Verdict preferNear(double best, std::vector<double> values, double margin) {
-    Verdict verdict{.values = std::move(values)};
-    for (int alternative = 0; alternative < std::ssize(verdict.values); ++alternative) {
-        if (std::abs(verdict.values[alternative] - best) <= margin) verdict.selected.push_back(alternative);
+template <typename Better>
+Verdict preferBy(const std::vector<Rounded>& values, Better better) {
+    const Rounded* best = &values.front();
+    for (const Rounded& value : values) {
+        if (better(value, *best)) best = &value;
+    }
+    Verdict verdict;
+    for (int alternative = 0; alternative < std::ssize(values); ++alternative) {
+        const Rounded& value = values[alternative];
+        verdict.values.push_back(value.vanishes() ? 0 : value.value());
+        if (equalButForRounding(value, *best)) verdict.selected.push_back(alternative);
     }
     return verdict;
 }
 
 }  // namespace
 
-double roundingMargin(const DecisionTable& table) {
-    return 1e-13 * largestMagnitude(table);
+std::vector<Rounded> asTyped(const std::vector<double>& results) {
+    std::vector<Rounded> typed;
+    for (const double result : results) typed.push_back(Rounded::exact(result));
+    return typed;
 }
 
-std::vector<double> weightedSums(const DecisionTable& table, const std::vector<double>& weights, double margin) {
-    std::vector<double> sums;
+std::vector<Rounded> weightedSums(const DecisionTable& table, const std::vector<Rounded>& weights) {
+    std::vector<Rounded> sums;
     for (const std::vector<double>& results : table) {
-        const double sum = weightedSum(weights, results).total();
-        sums.push_back(std::abs(sum) <= margin ? 0 : sum);
+        Rounded sum = Rounded::exact(0);
+        for (std::size_t state = 0; state < weights.size(); ++state) sum = sum + weights[state] * results.at(state);
+        sums.push_back(sum);
     }
     return sums;
 }
 
-Verdict preferLargest(std::vector<double> values, double margin) {
-    const double best = std::ranges::max(values);
-    return preferNear(best, std::move(values), margin);
+Verdict preferLargest(const std::vector<Rounded>& values) {
+    return preferBy(values, [](const Rounded& a, const Rounded& b) { return a.value() > b.value(); });
 }
 
-Verdict preferSmallest(std::vector<double> values, double margin) {
-    const double best = std::ranges::min(values);
-    return preferNear(best, std::move(values), margin);
+Verdict preferSmallest(const std::vector<Rounded>& values) {
+    return preferBy(values, [](const Rounded& a, const Rounded& b) { return a.value() < b.value(); });
 }
 
 }  // namespace tremio::decision

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Matrix.h"
+#include "core/Rounded.h"
 
 namespace tremio::decision {
 
@@ -18,14 +19,15 @@ struct Verdict {
     Alternatives selected{};
 };
 
-/// Values computed from the table that differ by no more than this are equal but for rounding.
-double roundingMargin(const DecisionTable& table);
+/// Results as typed, to be compared exactly.
+std::vector<Rounded> asTyped(const std::vector<double>& results);
 
-/// Σ weight·result for each alternative. A sum within `margin` of 0 is 0.
-std::vector<double> weightedSums(const DecisionTable& table, const std::vector<double>& weights, double margin);
+/// Σ weight·result for each alternative.
+std::vector<Rounded> weightedSums(const DecisionTable& table, const std::vector<Rounded>& weights);
 
-/// Selects the values within `margin` of the largest, or of the smallest.
-Verdict preferLargest(std::vector<double> values, double margin = 0);
-Verdict preferSmallest(std::vector<double> values, double margin = 0);
+/// Selects the values that equal the largest, or the smallest, but for rounding. A value that is 0 but for rounding
+/// is given as 0.
+Verdict preferLargest(const std::vector<Rounded>& values);
+Verdict preferSmallest(const std::vector<Rounded>& values);
 
 }  // namespace tremio::decision

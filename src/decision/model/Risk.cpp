@@ -7,17 +7,16 @@
 namespace tremio::decision {
 namespace {
 
-/// Sums of probabilities that differ by no more than this are equal.
-constexpr double kProbabilityMargin = 1e-9;
+using RoundedRows = std::vector<std::vector<Rounded>>;
 
-bool exceedsSomewhere(const std::vector<double>& one, const std::vector<double>& other, double margin) {
-    return !std::ranges::equal(one, other, [margin](double a, double b) { return a - b <= margin; });
+bool exceedsSomewhere(const std::vector<Rounded>& one, const std::vector<Rounded>& other) {
+    return !std::ranges::equal(one, other, [](const Rounded& a, const Rounded& b) { return !exceeds(a, b); });
 }
 
 /// One row dominates another when it is larger somewhere and smaller nowhere.
-Dominance dominanceAmong(const Matrix& rows, double margin) {
+Dominance dominanceAmong(const RoundedRows& rows) {
     const auto dominates = [&](int a, int b) {
-        return exceedsSomewhere(rows[a], rows[b], margin) && !exceedsSomewhere(rows[b], rows[a], margin);
+        return exceedsSomewhere(rows[a], rows[b]) && !exceedsSomewhere(rows[b], rows[a]);
     };
     Dominance dominance;
     for (int a = 0; a < std::ssize(rows); ++a) {
@@ -31,19 +30,25 @@ Dominance dominanceAmong(const Matrix& rows, double margin) {
     return dominance;
 }
 
+RoundedRows asTyped(const DecisionTable& table) {
+    RoundedRows rows;
+    for (const std::vector<double>& results : table) rows.push_back(decision::asTyped(results));
+    return rows;
+}
+
 /// For each alternative, the probability of yielding more than each outcome of the table. It is the complement of the
 /// cumulative probability, so that here too larger is better.
-Matrix chancesOfExceeding(const RiskProblem& problem) {
+RoundedRows chancesOfExceeding(const RiskProblem& problem) {
     std::set<double> outcomes;
     for (const std::vector<double>& results : problem.table) outcomes.insert(results.begin(), results.end());
 
-    Matrix chances;
+    RoundedRows chances;
     for (const std::vector<double>& results : problem.table) {
-        std::vector<double>& row = chances.emplace_back();
+        std::vector<Rounded>& row = chances.emplace_back();
         for (const double outcome : outcomes) {
-            double& chance = row.emplace_back(0);
+            Rounded& chance = row.emplace_back(Rounded::exact(0));
             for (std::size_t state = 0; state < results.size(); ++state) {
-                if (results[state] > outcome) chance += problem.probabilities[state];
+                if (results[state] > outcome) chance = chance + problem.probabilities[state];
             }
         }
     }
@@ -53,16 +58,18 @@ Matrix chancesOfExceeding(const RiskProblem& problem) {
 }  // namespace
 
 RiskSolution decideUnderRisk(const RiskProblem& problem) {
-    RiskSolution solution{.simple = dominanceAmong(problem.table, 0),
-                          .stochastic = dominanceAmong(chancesOfExceeding(problem), kProbabilityMargin)};
-    const double margin = roundingMargin(problem.table);
-    const std::vector<double> means = weightedSums(problem.table, problem.probabilities, margin);
-    const double best = std::ranges::max(means);
+    RiskSolution solution{.simple = dominanceAmong(asTyped(problem.table)),
+                          .stochastic = dominanceAmong(chancesOfExceeding(problem))};
+    const std::vector<Rounded> means =
+        weightedSums(problem.table, {problem.probabilities.begin(), problem.probabilities.end()});
+    const Rounded& best = *std::ranges::max_element(means, {}, &Rounded::value);
     for (int alternative = 0; alternative < std::ssize(means); ++alternative) {
-        const double mean = means[alternative];
-        solution.means.push_back(single(mean));
+        const Rounded& mean = means[alternative];
+        solution.means.push_back(mean.vanishes() ? 0 : single(mean.value()));
         // Means that are equal as shown tie too.
-        if (best - mean <= margin || single(mean) == single(best)) solution.bestMeans.push_back(alternative);
+        if (equalButForRounding(mean, best) || single(mean.value()) == single(best.value())) {
+            solution.bestMeans.push_back(alternative);
+        }
     }
     return solution;
 }

@@ -3,32 +3,37 @@
 namespace tremio::decision {
 namespace {
 
-Matrix regrets(DecisionTable table) {
+/// Of each alternative, its largest regret: how far a result falls short of the best in its state.
+std::vector<Rounded> largestRegrets(const DecisionTable& table) {
     const std::vector<double> best = columnMaxima(table);
-    for (std::vector<double>& results : table) {
-        for (std::size_t state = 0; state < best.size(); ++state) results[state] = best[state] - results[state];
+    std::vector<Rounded> largest;
+    for (const std::vector<double>& results : table) {
+        Rounded& worst = largest.emplace_back(Rounded::exact(0));
+        for (std::size_t state = 0; state < best.size(); ++state) {
+            const Rounded regret = Rounded(best[state]) - Rounded(results[state]);
+            if (regret.value() > worst.value()) worst = regret;
+        }
     }
-    return table;
+    return largest;
 }
 
 }  // namespace
 
 UncertaintySolution decideUnderUncertainty(const UncertaintyProblem& problem) {
     const DecisionTable& table = problem.table;
-    const double margin = roundingMargin(table);
     const std::size_t states = table.front().size();
-    const double probability = 1.0 / static_cast<double>(states);
+    const Rounded probability = Rounded::exact(1) / Rounded::exact(static_cast<double>(states));
 
     UncertaintySolution solution{
-        .wald = preferLargest(rowMinima(table)),
-        .maximax = preferLargest(rowMaxima(table)),
-        .savage = preferSmallest(rowMaxima(regrets(table)), margin),
-        .laplaceProbability = probability,
-        .laplace = preferLargest(weightedSums(table, std::vector(states, probability), margin), margin),
+        .wald = preferLargest(asTyped(rowMinima(table))),
+        .maximax = preferLargest(asTyped(rowMaxima(table))),
+        .savage = preferSmallest(largestRegrets(table)),
+        .laplaceProbability = probability.value(),
+        .laplace = preferLargest(weightedSums(table, std::vector(states, probability))),
     };
     if (const std::optional<double> alpha = problem.optimism) {
-        const Matrix extremes = transposed({solution.maximax.values, solution.wald.values});
-        solution.hurwicz = preferLargest(weightedSums(extremes, {*alpha, 1 - *alpha}, margin), margin);
+        const Matrix extremes = transposed({rowMaxima(table), rowMinima(table)});
+        solution.hurwicz = preferLargest(weightedSums(extremes, {*alpha, Rounded::exact(1) - *alpha}));
     }
     return solution;
 }

@@ -1,6 +1,6 @@
 #include "electre/model/Outranking.h"
 
-#include "core/Sum.h"
+#include "core/Rounded.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,6 @@
 namespace tremio::electre {
 namespace {
 
-constexpr double kSlack = 1e-12;
-
 /// The tests of the claim that alternative a outranks alternative b.
 class Claim {
 public:
@@ -18,28 +16,28 @@ public:
         : weights_(table.weights), a_(table.evaluations[a]), b_(table.evaluations[b]) {}
 
     bool concordant(double limit) const {
-        return weightWhere(std::greater_equal()) / sumOf(weights_).total() >= limit - kSlack;
+        return !exceeds(limit, weightWhere(std::greater_equal()) / weightWhere([](double, double) { return true; }));
     }
 
     /// Whether b leads by more than `limit` on some criterion.
-    bool vetoed(double limit) const {
+    bool vetoed(const Rounded& limit) const {
         for (std::size_t j = 0; j < weights_.size(); ++j) {
-            if (b_[j] - a_[j] > limit + kSlack * (std::abs(a_[j]) + std::abs(b_[j]))) return true;
+            if (exceeds(Rounded(b_[j]) - Rounded(a_[j]), limit)) return true;
         }
         return false;
     }
 
     bool outweighs() const {
-        const double against = weightWhere(std::less());
-        return against == 0 || weightWhere(std::greater()) / against >= 1 - kSlack;
+        const Rounded against = weightWhere(std::less());
+        return against.value() == 0 || !exceeds(Rounded::exact(1), weightWhere(std::greater()) / against);
     }
 
 private:
     template <typename Compare>
-    double weightWhere(Compare compare) const {
-        double sum = 0;
+    Rounded weightWhere(Compare compare) const {
+        Rounded sum = Rounded::exact(0);
         for (std::size_t j = 0; j < weights_.size(); ++j) {
-            if (compare(a_[j], b_[j])) sum += weights_[j];
+            if (compare(a_[j], b_[j])) sum = sum + weights_[j];
         }
         return sum;
     }
@@ -63,7 +61,7 @@ Relation relationWhere(const DecisionTable& table, Condition holds) {
 
 Relation outranking(const DecisionTable& table, const ChoiceLimits& limits) {
     return relationWhere(table, [&](const Claim& claim) {
-        return claim.concordant(limits.concordance) && !claim.vetoed(limits.discordance * limits.scale);
+        return claim.concordant(limits.concordance) && !claim.vetoed(Rounded(limits.discordance) * limits.scale);
     });
 }
 

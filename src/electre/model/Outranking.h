@@ -4,7 +4,7 @@
 
 #include "core/Matrix.h"
 
-// Every limit is inclusive, with a slack of 1e-12 so that decimals exactly on it pass: in double, .7 + .1 < .8.
+// Every limit is inclusive, and what rounding alone puts beyond it is on it: in double, .7 + .1 < .8.
 namespace tremio::electre {
 
 /// On every criterion a higher evaluation is better.

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/Numeric.h"
+#include "core/Rounded.h"
 
 namespace tremio::inventory {
 namespace {
@@ -119,22 +120,25 @@ std::optional<ShortagePolicy> shortagePolicy(const OrderProblem& problem) {
 }
 
 std::optional<DiscountPolicy> discountPolicy(const OrderProblem& problem, const std::vector<PriceInterval>& intervals) {
-    constexpr double kSlack = 1e-14;  // In double, 400 · 8.2 is a little under 3280: that must not break a tie.
     DiscountPolicy policy;
-    double lowestCost = std::numeric_limits<double>::infinity();
+    Rounded lowestCost = std::numeric_limits<double>::infinity();
     for (const auto& [lowerLimit, upperLimit, unitCost] : intervals) {
         const double holdingCost = problem.holdingCost + problem.holdingPercent * unitCost / 100;
         const double quantity = std::min(std::max(economicQuantity(problem, holdingCost), lowerLimit), upperLimit);
         if (quantity == 0) continue;
-        const double cost =
-            problem.demand * unitCost + problem.demand * problem.orderCost / quantity + holdingCost * quantity / 2;
-        if (cost >= lowestCost * (1 - kSlack)) continue;
+        // In double, 400 · 8.2 is a little under 3280: that must not break a tie, so the first interval keeps it.
+        const Rounded yearlyHolding =
+            Rounded(problem.holdingCost) + Rounded(problem.holdingPercent) * Rounded(unitCost) / Rounded::exact(100);
+        const Rounded cost = Rounded(problem.demand) * Rounded(unitCost) +
+                             Rounded(problem.demand) * Rounded(problem.orderCost) / Rounded(quantity) +
+                             yearlyHolding * Rounded(quantity) / Rounded::exact(2);
+        if (!exceeds(lowestCost, cost)) continue;
         lowestCost = cost;
         policy.unitCost = unitCost;
         orderLotsOf(quantity, problem, policy);
     }
     policy.reorderPoint = leadTimeDemand(problem);
-    policy.totalCost = single(lowestCost);
+    policy.totalCost = single(lowestCost.value());
     return ifInRange(policy);
 }
 

@@ -6,7 +6,7 @@
 namespace tremio::location {
 
 bool quantitiesCancel(const GravityProblem& problem) {
-    return sumOf(problem.quantities).vanishes(1e-6);
+    return sumOf(problem.quantities).vanishes();
 }
 
 Centre centreOfGravity(const GravityProblem& problem) {

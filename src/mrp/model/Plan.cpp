@@ -1,6 +1,7 @@
 #include "mrp/model/Plan.h"
 
 #include "core/Numeric.h"
+#include "core/Rounded.h"
 
 namespace tremio::mrp {
 namespace {
@@ -19,8 +20,10 @@ struct Order {
 
 Order orderFor(double net, double lotSize) {
     if (net == 0 || lotSize <= 0) return {net};
-    constexpr double kSlack = 1e-9;  // In double, 2.1 / .3 is a little over 7.
-    const double lots = std::max(1.0, std::ceil(net / lotSize - kSlack));
+    // In double, 2.1 / .3 is a little over 7: a quotient whole but for rounding takes no lot more.
+    const Rounded quotient = Rounded(net) / Rounded(lotSize);
+    const double below = std::floor(quotient.value());
+    const double lots = std::max(1.0, equalButForRounding(quotient, below) ? below : std::ceil(quotient.value()));
     return {rounded(lots * lotSize), lots == 1};
 }
 

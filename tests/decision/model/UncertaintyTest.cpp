@@ -42,6 +42,22 @@ TEST(Uncertainty, RoundingBreaksNoTie) {
     for (const Verdict& verdict : {closer.wald, closer.maximax}) EXPECT_THAT(verdict.selected, ElementsAre(1));
 }
 
+TEST(Uncertainty, ALargeResultWidensNoComparisonOfSmallOnes) {
+    const UncertaintySolution means = decideUnderUncertainty({{{999999999, 0}, {999999999, .00005}}, .5});
+    EXPECT_THAT(means.laplace.selected, ElementsAre(1));
+    EXPECT_THAT(means.hurwicz->selected, ElementsAre(1));
+    EXPECT_THAT(decideUnderUncertainty({{{999999999, .00003}, {999999998.99999, 0}}}).savage.selected, ElementsAre(0));
+    // Ties of large results stay ties.
+    EXPECT_THAT(decideUnderUncertainty({{{999999999, .7, 0}, {0, .7, 999999999}}}).laplace.selected, ElementsAre(0, 1));
+    EXPECT_THAT(decideUnderUncertainty({{{999999999.9, .3}, {999999999.7, .5}}}).savage.selected, ElementsAre(0, 1));
+}
+
+TEST(Uncertainty, TheSavagePageNamesOnlyTheSmallestRegret) {
+    const UncertaintySolution solution = decideUnderUncertainty({{{999999999, .00003}, {999999998.99999, 0}}});
+    EXPECT_THAT(uncertaintyReport({"P", "2", "2", ""}, solution).pages[2].text(),
+                HasSubstr("SAVAGE\n\t\n\tALTERNATIVAS SELECCIONADAS\n\t\n\tAlternativa 1 \n\t\n"));
+}
+
 TEST(Uncertainty, ValuesThatCancelAreZero) {
     EXPECT_THAT(decideUnderUncertainty({{{.1, .2, -.3}}}).laplace.values, ElementsAre(0));
     EXPECT_THAT(decideUnderUncertainty({{{3, -7}}, .7}).hurwicz->values, ElementsAre(0));

@@ -33,8 +33,10 @@ TEST(Electre, OutrankingTakesBothLimitsAsInclusive) {
         {decimals, {.800001, .2, 10}, ""},
         {decimals, {.8, .199999, 10}, ""},
         {decimals, {.3, .2, 20}, "12 21"},                                       // The tie counts for both.
-        {{{{999999996.3, 1}, {999999998.6, 0}}, {1, 3}}, {.75, .23, 10}, "12"},  // The slack grows with the values.
+        {{{{999999996.3, 1}, {999999998.6, 0}}, {1, 3}}, {.75, .23, 10}, "12"},  // Rounding of large values
         {{{{2, 1}, {1, 2}}, {3, -1}}, {0, 1, 10}, "12"},                         // C(2, 1) is −.5.
+        {{{{999999998.9999, 1}, {999999999, 0}}, {1, 1}}, {.5, 0, 10}, ""},      // But not wider than rounding.
+        {{{{999999998.9999, 1}, {999999999, 0}}, {1, 1}}, {.5, .00001, 10}, "12"},
     };
     for (const Case& worked : cases) {
         EXPECT_EQ(outranking(worked.table, worked.limits), relationOf(2, worked.arcs)) << &worked - cases;

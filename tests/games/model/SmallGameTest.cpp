@@ -120,6 +120,35 @@ TEST(SmallGame, ThreePlayersWithoutACommonMixAreToldWhy) {
     for (const auto& [game, text] : cases) EXPECT_EQ(threePlayerSummary(threePlayerEquilibrium(game)).text(), text);
 }
 
+/// Each player's payoffs multiplied.
+SmallGame scaled(SmallGame game, std::array<double, 3> factors) {
+    for (std::vector<double>& payoffs : game) {
+        for (std::size_t player = 0; player < payoffs.size(); ++player) payoffs[player] *= factors.at(player);
+    }
+    return game;
+}
+
+TEST(SmallGame, IndifferenceIsJudgedOnEachPlayersOwnPayoffs) {
+    // Each volunteer gets 2, or else 10 if another one volunteers: 2 = 10(1 − (1 − p)²) at p = 1 − √.8.
+    const SmallGame volunteers = symmetric({2, 2, 2}, {0, 10, 10});
+    SmallGame eager = volunteers;
+    for (const int profile : {0, 1, 4, 5}) eager[profile][0] = 2.05;
+    const std::string notShared =
+        "No existen equilibrios en estrategias mixtas\ncon la misma probabilidad para los tres jugadores";
+    for (const SmallGame& game : {eager, scaled(eager, {1, 1e4, 1}), scaled(eager, {1e-4, 1, 1e-4})}) {
+        EXPECT_EQ(threePlayerSummary(threePlayerEquilibrium(game)).text(), notShared);
+    }
+    for (const auto factors : {std::array{1.0, 1.0, 1.0}, {1e9, 1, 1e9}, {1, 1e9, 1}, {1, 1e-9, 1}}) {
+        const MixedEquilibrium found = threePlayerEquilibrium(scaled(volunteers, factors)).equilibrium.value();
+        EXPECT_FLOAT_EQ(found.mixes[1].first, 1 - std::sqrt(.8));
+        EXPECT_THAT(found.payoffs, ElementsAre(2 * factors[0], 2 * factors[1], 2 * factors[2]));
+    }
+    EXPECT_THAT(
+        threePlayerSummary(threePlayerEquilibrium(scaled(volunteers, {1e9, 1, 1e9}))).text(),
+        testing::EndsWith(
+            "Decisión1 con p =  .1055728\n\tDecisión2 con p =  .8944272\n \n\tEquilibrio:\t( 2E+09, 2, 2E+09)"));
+}
+
 TEST(SmallGame, TheReportOfTwoPlayersRepeatsThePayoffsAsTyped) {
     const TypedPayoffs typed = {{"3.0", "1"}, {"0", "00"}, {"-0", "0"}, {"1", "3"}};
     const SmallGameSolution solution{.pure = {0, 3}, .mixed = twoPlayerEquilibrium(kCoordination)};

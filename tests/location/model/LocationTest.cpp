@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/Numeric.h"
 #include "location/model/LocationReports.h"
 #include "support/Lines.h"
 
@@ -31,6 +32,16 @@ TEST(Gravity, TheCentreIsTheWeightedMean) {
     }
 }
 
+TEST(Gravity, OnlyATotalOfZeroIsRefused) {
+    const GravityProblem large = {{500000, 500000, -999999}, {0, 2, 1}, {0, 2, 1}};
+    EXPECT_FALSE(quantitiesCancel(large));
+    EXPECT_EQ(centreOfGravity(large).totalQuantity, 1);
+    EXPECT_EQ(centreOfGravity(large).x, 1);
+    EXPECT_FALSE(quantitiesCancel({{10, -9.99999}, {0, 1}, {0, 0}}));
+    EXPECT_TRUE(quantitiesCancel({{.1, .2, -.3}, {0, 1, 2}, {0, 0, 0}}));
+    EXPECT_TRUE(quantitiesCancel({{999999999, -999999999}, {0, 1}, {0, 0}}));
+}
+
 TEST(Gravity, AnOverflowingTotalIsNoCentreAtTheOrigin) {
     EXPECT_FALSE(isFinite(centreOfGravity({{3e38, 3e38}, {.1, .1}, {.1, .1}})));
 }
@@ -59,6 +70,10 @@ TEST(Rating, NamesEveryLocationWithTheHighestTotal) {
         {{{.5, .5}, {{-1, -2}, {-3, -4}}}, {{-1.5, -3.5}, {0}}},
         {{{.2, .3, .5}, {{9, 2, 8}, {1, 1, 1}, {10, 8, 4}}}, {{6.4F, 1, 6.4F}, {0, 2}}},
         {{{.1, .3, .6}, {{3, -1, 0}, {0, 0, 0}}}, {{0, 0}, {0, 1}}},
+        {{{.5, .5}, {{1e9, -999999999.999}, {.0001, .0001}}}, {{single(.5 * 1e9 + .5 * -999999999.999), .0001F}, {0}}},
+        {{{.5, .5}, {{1e9, -999999999.9998}, {.0001, .0001}}},
+         {{single(.5 * 1e9 + .5 * -999999999.9998), .0001F}, {0, 1}}},
+        {{{.5, .5}, {{999999999, .3}, {999999999.3, 0}}}, {{single(499999999.65), single(499999999.65)}, {0, 1}}},
     };
     for (const auto& [problem, rating] : cases) {
         EXPECT_EQ(rateLocations(problem).totals, rating.totals);

@@ -39,6 +39,7 @@ TEST(MaterialPlan, ARecordNetsOffsetsAndSizesItsOrders) {
         {"lead time beyond the horizon", {.leadTime = 9}, {1, 2}, {0, 0}, {1, 2}, {0, 0}},
         {"a residue orders nothing", {.onHand = .3, .lotSize = 50}, {.1, .2, 0}, {.3, .2, 0}, {0, 0, 0}, {0, 0, 0}},
         {"nor one lot more", {.lotSize = .3}, {2.1, 0}, {0, 0}, {2.1, 0}, {2.1, 0}},
+        {"but a lot more for a hair", {.lotSize = 3}, {21.000000001, 0}, {0, 2.999999999}, {21.000000001, 0}, {24, 0}},
     };
     // clang-format on
     for (Case worked : cases) {
