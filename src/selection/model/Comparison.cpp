@@ -1,29 +1,32 @@
 #include "selection/model/Comparison.h"
 
-#include "core/NumberText.h"
 #include "core/Numeric.h"
 #include "core/Sum.h"
 
 namespace tremio::selection {
 namespace {
 
-/// The figures are kept in single precision, but the choice is made in double.
+/// The figures are kept in single precision, and the choice follows them. Totals that are equal in exact arithmetic
+/// tie too, however rounding parts their figures.
 Comparison compare(const Sum& a, const Sum& b) {
-    const bool tie = numberText(a.singleTotal()) == numberText(b.singleTotal()) || (a - b).vanishes();
-    const Preference greater = a.total() > b.total() ? Preference::A : Preference::B;
-    return {.a = a.singleTotal(), .b = b.singleTotal(), .preference = tie ? Preference::Neither : greater};
+    const float shownA = a.singleTotal();
+    const float shownB = b.singleTotal();
+    const bool tie = shownA == shownB || equalButForRounding(a, b);
+    const Preference greater = shownA > shownB ? Preference::A : Preference::B;
+    return {.a = shownA, .b = shownB, .preference = tie ? Preference::Neither : greater};
 }
 
-Sum presentValue(const Investment& investment, double rate) {
+Sum presentValue(const Investment& investment, const Rounded& rate) {
     Sum value;
     value.add(-investment.outlay);
-    for (int year = 1; const double flow : investment.flows) value.add(flow / std::pow(1 + rate, year++));
+    const Rounded growth = Rounded::exact(1) + rate;
+    for (int year = 1; const double flow : investment.flows) value.add(flow / pow(growth, year++));
     return value;
 }
 
 /// The present value of 1 in each year of the investment. Unlike its closed form, the sum also holds at a rate of 0.
-double annuityFactor(const Investment& investment, double rate) {
-    return presentValue({.flows = std::vector(investment.flows.size(), 1.0)}, rate).total();
+Rounded annuityFactor(const Investment& investment, const Rounded& rate) {
+    return presentValue({.flows = std::vector(investment.flows.size(), 1.0)}, rate).rounded();
 }
 
 }  // namespace
@@ -33,7 +36,7 @@ Comparison compareScores(const FactorProblem& problem) {
 }
 
 Appraisal appraise(const InvestmentProblem& problem) {
-    const double rate = problem.ratePercent * .01;
+    const Rounded rate = Rounded(problem.ratePercent) * .01;
     const Sum a = presentValue(problem.a, rate);
     const Sum b = presentValue(problem.b, rate);
     Appraisal appraisal{.presentValue = compare(a, b)};

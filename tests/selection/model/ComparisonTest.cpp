@@ -12,14 +12,17 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 
-TEST(Comparison, TheHigherScoreWinsUnlessOnlyRoundingTellsThemApart) {
+TEST(Comparison, TheHigherScoreAsShownWinsUnlessOnlyRoundingTellsThemApart) {
     const std::pair<FactorProblem, Preference> cases[] = {
         {{{.6, .4}, {10, 5}, {5, 10}}, A},
         {{{.6, .4}, {-10, -5}, {-5, -10}}, B},
         {{{.5, .3, .2}, {8, 6, 4}, {5, 9, 7}}, Neither},
         {{{1}, {5.0000001}, {5}}, Neither},                // Both are shown as 5.
         {{{.1, .3, .6}, {3, -1, 0}, {0, 0, 0}}, Neither},  // Single precision leaves a trace of A's terms.
-        {{{.25, .25, .5}, {4e9, 8, -2e9}, {1, 1, 1}}, A},  // Single precision loses A's 2 points.
+        {{{.25, .25, .5}, {4e9, 8, -2e9}, {1, 1, 1}}, B},  // Single precision loses A's 2 points, as shown.
+        {{{1}, {123456780}, {123456820}}, B},              // Both are shown as 1.234568E+08.
+        {{{.5, .5}, {1e9, -999999999.999}, {.0001, .0001}}, A},
+        {{{.5, .5}, {999999999, .3}, {999999999.3, 0}}, Neither},
     };
     for (const auto& [problem, preference] : cases) {
         EXPECT_EQ(compareScores(problem).preference, preference) << problem.scoresA.front();
@@ -57,6 +60,14 @@ TEST(Appraisal, DifferentDurationsAreComparedByTheirYearlyValue) {
                             "\tVAN proyecto A =  214.876 unidades", HasSubstr("VAN proyecto B =  137.236"),
                             "\tVANC proyecto A =  123.8095 unidades", HasSubstr("VANC proyecto B =  36.202"), "\t  ",
                             "\tSegún el Criterio del VAN es preferible el Proyecto A"));
+}
+
+TEST(Appraisal, TheVerdictFollowsTheValuesShown) {
+    const InvestmentProblem problem = {
+        5, {490765.61, {106000, 187800, 60400, 87900, 121300}}, {481720.2, {121300, 87900, 60400, 106000, 187800}}};
+    const std::string text = appraisalOf(problem);
+    EXPECT_THAT(text, HasSubstr("\tVAN proyecto A =  59.95837 unidades\n\tVAN proyecto B =  60.01094 unidades\n"));
+    EXPECT_THAT(text, EndsWith("es preferible el Proyecto B"));
 }
 
 TEST(Appraisal, ChoosesOrTies) {
