@@ -51,4 +51,11 @@ std::string cellText(int value) {
     return std::to_string(value);
 }
 
+double shownValue(float value) {
+    const std::string text = cellText(value);
+    double shown = value;
+    std::from_chars(text.data(), text.data() + text.size(), shown);
+    return shown;
+}
+
 }  // namespace tremio

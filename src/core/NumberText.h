@@ -17,6 +17,9 @@ std::string numberItem(Number value) {
     return numberText(value) + ' ';
 }
 
+/// The number that a float's text stands for, to its 7 digits. What is not finite stays so.
+double shownValue(float value);
+
 /// In a cell: "0.5", "-0.5".
 std::string cellText(float value);
 std::string cellText(double value);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <functional>
 
+#include "core/NumberText.h"
 #include "core/Numeric.h"
+#include "core/Rounded.h"
 #include "quality/model/ChartConstants.h"
 
 namespace tremio::quality {
@@ -12,95 +14,139 @@ namespace {
 
 using enum ChartKind;
 
-/// How a formula keeps its intermediate results. Each is worked out twice: in single precision to be shown, and in
-/// double to judge the samples, so that rounding can't push out a sample that lies on a limit.
-using Precision = double (*)(double);
+/// How a formula keeps its intermediate results. Each is worked out twice: in single precision to be shown, and with
+/// what rounding may leave in it, so that rounding can push out no sample that lies on a limit.
+template <typename Number>
+using Keep = Number (*)(const Number&);
 
-double inSingle(double value) {
+double inSingle(const double& value) {
     return single(value);
 }
 
-double inDouble(double value) {
+template <typename Number>
+Number asIs(const Number& value) {
     return value;
 }
 
-double total(const std::vector<double>& values, Precision keep) {
-    double sum = 0;
+/// Of a variance that rounding can leave just below 0, as it can leave p̄ just above 1.
+double rootOf(double variance) {
+    return std::sqrt(std::max(variance, 0.0));
+}
+
+Rounded rootOf(const Rounded& variance) {
+    return sqrt(variance);
+}
+
+double atLeastZero(double limit) {
+    return std::max(limit, 0.0);
+}
+
+Rounded atLeastZero(const Rounded& limit) {
+    return limit.value() < 0 ? Rounded::exact(0) : limit;
+}
+
+template <typename Number>
+struct Lines {
+    Number centre{};
+    std::vector<Number> upper{};
+    std::vector<Number> lower{};
+    Number meanSpread{};
+};
+
+template <typename Number>
+Number total(const std::vector<double>& values, Keep<Number> keep) {
+    Number sum = 0;
     for (const double value : values) sum = keep(sum + value);
     return sum;
 }
 
-double countOf(const ControlProblem& problem) {
+template <typename Number>
+Number countOf(const ControlProblem& problem) {
     return static_cast<double>(problem.first.size());
 }
 
 /// Defectives or defects for each unit inspected, over all the samples together.
-double overallRate(const ControlProblem& problem, Precision keep) {
-    const double units = hasSecondColumn(problem.kind) ? total(problem.second, keep) : problem.size * countOf(problem);
+template <typename Number>
+Number overallRate(const ControlProblem& problem, Keep<Number> keep) {
+    const Number units =
+        hasSecondColumn(problem.kind) ? total(problem.second, keep) : Number(problem.size) * countOf<Number>(problem);
     return keep(total(problem.first, keep) / units);
 }
 
-double threeSigma(double variance) {
-    return 3 * std::sqrt(std::max(variance, 0.0));  // Rounding can leave p̄ just above 1.
+template <typename Number>
+Number threeSigma(const Number& variance) {
+    return Number(3) * rootOf(variance);
 }
 
-ControlLines levelLines(const ControlProblem& problem, double centre, double upper, double lower) {
+template <typename Number>
+Lines<Number> levelLines(const ControlProblem& problem, const Number& centre, const Number& upper,
+                         const Number& lower) {
     const std::size_t count = problem.first.size();
     return {.centre = centre, .upper = std::vector(count, upper), .lower = std::vector(count, lower)};
 }
 
-ControlLines linesAround(const ControlProblem& problem, double centre, double margin) {
+template <typename Number>
+Lines<Number> linesAround(const ControlProblem& problem, const Number& centre, const Number& margin) {
     return levelLines(problem, centre, centre + margin, centre - margin);
 }
 
 /// X̿ ± 3σ/√n, with σ = S̄/c2 or R̄/d2. The first computation keeps its sums and σ in double.
-ControlLines meanLines(const ControlProblem& problem, Precision keep) {
-    const Precision interim = problem.recalculated ? keep : inDouble;
+template <typename Number>
+Lines<Number> meanLines(const ControlProblem& problem, Keep<Number> keep) {
+    const Keep<Number> interim = problem.recalculated ? keep : asIs<Number>;
     const int size = static_cast<int>(problem.size);
     const ChartConstants& constants = chartConstants(size);
-    const double grandMean = keep(total(problem.first, interim) / countOf(problem));
-    const double meanSpread = keep(total(problem.second, interim) / countOf(problem));
-    const double sigma = interim(meanSpread / (problem.spread == Spread::Ranges ? constants.D2 : constants.C2));
-    ControlLines lines = linesAround(problem, grandMean, 3 * sigma / std::sqrt(size));
+    const Number grandMean = keep(total(problem.first, interim) / countOf<Number>(problem));
+    const Number meanSpread = keep(total(problem.second, interim) / countOf<Number>(problem));
+    const Number sigma = interim(meanSpread / Number(problem.spread == Spread::Ranges ? constants.D2 : constants.C2));
+    Lines<Number> lines = linesAround(problem, grandMean, Number(3) * sigma / Number(std::sqrt(size)));
     lines.meanSpread = meanSpread;
     return lines;
 }
 
 /// From B3·S̄ to B4·S̄, or from D3·R̄ to D4·R̄.
-ControlLines spreadLines(const ControlProblem& problem, Precision keep) {
+template <typename Number>
+Lines<Number> spreadLines(const ControlProblem& problem, Keep<Number> keep) {
     const ChartConstants& constants = chartConstants(static_cast<int>(problem.size));
-    const double centre = keep(total(problem.second, keep) / countOf(problem));
-    if (problem.kind == Range) return levelLines(problem, centre, constants.D4 * centre, constants.D3 * centre);
-    return levelLines(problem, centre, constants.B4 * centre, constants.B3 * centre);
+    const Number centre = keep(total(problem.second, keep) / countOf<Number>(problem));
+    if (problem.kind == Range) {
+        return levelLines(problem, centre, Number(constants.D4) * centre, Number(constants.D3) * centre);
+    }
+    return levelLines(problem, centre, Number(constants.B4) * centre, Number(constants.B3) * centre);
 }
 
 /// p̄ ± 3√(p̄(1 − p̄)/n̄): one pair of limits, from the mean size n̄.
-ControlLines proportionLines(const ControlProblem& problem, Precision keep) {
-    const double proportion = overallRate(problem, keep);
-    const double meanSize = keep(total(problem.second, keep) / countOf(problem));
-    return linesAround(problem, proportion, threeSigma(keep(proportion * (1 - proportion) / meanSize)));
+template <typename Number>
+Lines<Number> proportionLines(const ControlProblem& problem, Keep<Number> keep) {
+    const Number proportion = overallRate(problem, keep);
+    const Number meanSize = keep(total(problem.second, keep) / countOf<Number>(problem));
+    const Number variance = keep(proportion * (Number(1) - proportion) / meanSize);
+    return linesAround(problem, proportion, threeSigma(variance));
 }
 
 /// np̄ ± 3√(np̄(1 − p̄)) for defectives, which are binomial; c̄ ± 3√c̄ for defects, which are Poisson.
-ControlLines countLines(const ControlProblem& problem, Precision keep) {
-    const double rate = overallRate(problem, keep);
-    const double centre = keep(problem.size * rate);
-    return linesAround(problem, centre, threeSigma(problem.kind == Defectives ? centre * (1 - rate) : centre));
+template <typename Number>
+Lines<Number> countLines(const ControlProblem& problem, Keep<Number> keep) {
+    const Number rate = overallRate(problem, keep);
+    const Number centre = keep(Number(problem.size) * rate);
+    return linesAround(problem, centre, threeSigma(problem.kind == Defectives ? centre * (Number(1) - rate) : centre));
 }
 
 /// ū ± 3√(ū/n), with the size of each sample.
-ControlLines perUnitLines(const ControlProblem& problem, Precision keep) {
-    ControlLines lines{.centre = overallRate(problem, keep)};
+template <typename Number>
+Lines<Number> perUnitLines(const ControlProblem& problem, Keep<Number> keep) {
+    Lines<Number> lines{.centre = overallRate(problem, keep)};
     for (const double size : problem.second) {
-        const double margin = threeSigma(lines.centre / size);
+        const Number margin = threeSigma(lines.centre / Number(size));
         lines.upper.push_back(lines.centre + margin);
         lines.lower.push_back(lines.centre - margin);
     }
     return lines;
 }
 
-ControlLines controlLines(const ControlProblem& problem, Precision keep) {
-    ControlLines lines;
+template <typename Number>
+Lines<Number> controlLines(const ControlProblem& problem, Keep<Number> keep) {
+    Lines<Number> lines;
     switch (problem.kind) {
         case Mean: lines = meanLines(problem, keep); break;
         case Deviation:
@@ -110,9 +156,18 @@ ControlLines controlLines(const ControlProblem& problem, Precision keep) {
         case Defects: lines = countLines(problem, keep); break;
         case DefectsPerUnit: lines = perUnitLines(problem, keep); break;
     }
-    for (double& limit : lines.upper) limit = keep(limit);
-    for (double& limit : lines.lower) limit = keep(std::max(limit, 0.0));
+    for (Number& limit : lines.upper) limit = keep(limit);
+    for (Number& limit : lines.lower) limit = keep(atLeastZero(limit));
     return lines;
+}
+
+/// As the report shows them: worked out in single precision.
+ControlLines shownLines(const ControlProblem& problem) {
+    Lines<double> lines = controlLines<double>(problem, inSingle);
+    return {.centre = lines.centre,
+            .upper = std::move(lines.upper),
+            .lower = std::move(lines.lower),
+            .meanSpread = lines.meanSpread};
 }
 
 std::vector<double> statisticsOf(const ControlProblem& problem) {
@@ -120,6 +175,16 @@ std::vector<double> statisticsOf(const ControlProblem& problem) {
     std::vector<double> statistics = problem.first;
     if (problem.kind == Proportion || problem.kind == DefectsPerUnit) {
         std::ranges::transform(problem.first, problem.second, statistics.begin(), std::divides());
+    }
+    return statistics;
+}
+
+/// The point of each sample, with what rounding may leave in it.
+std::vector<Rounded> exactStatisticsOf(const ControlProblem& problem) {
+    if (problem.kind == Deviation || problem.kind == Range) return {problem.second.begin(), problem.second.end()};
+    std::vector<Rounded> statistics(problem.first.begin(), problem.first.end());
+    if (problem.kind == Proportion || problem.kind == DefectsPerUnit) {
+        for (std::size_t i = 0; i < statistics.size(); ++i) statistics[i] = statistics[i] / problem.second.at(i);
     }
     return statistics;
 }
@@ -144,24 +209,28 @@ bool hasSecondColumn(ChartKind kind) {
 }
 
 double meanProportion(const ControlProblem& problem) {
-    return overallRate(problem, inSingle);
+    return overallRate<double>(problem, inSingle);
 }
 
 ControlSolution solve(const ControlProblem& problem) {
     if (problem.first.empty()) return {};
-    constexpr double kTolerance = 1e-9;
-    ControlSolution solution{.statistics = statisticsOf(problem), .lines = controlLines(problem, inSingle)};
-    const ControlLines exact = controlLines(problem, inDouble);
-    for (int i = 0; i < std::ssize(solution.statistics); ++i) {
-        const bool above = solution.statistics[i] > exact.upper[i] * (1 + kTolerance);
-        const bool below = solution.statistics[i] < exact.lower[i] * (1 - kTolerance);
+    ControlSolution solution{.statistics = statisticsOf(problem), .lines = shownLines(problem)};
+    const Lines<Rounded> exact = controlLines<Rounded>(problem, asIs<Rounded>);
+    const std::vector<Rounded> statistics = exactStatisticsOf(problem);
+    // Out only when beyond the limit both as the report shows it and in exact arithmetic.
+    for (int i = 0; i < std::ssize(statistics); ++i) {
+        const double statistic = solution.statistics[i];
+        const bool above =
+            statistic > shownValue(single(solution.lines.upper[i])) && exceeds(statistics[i], exact.upper[i]);
+        const bool below =
+            statistic < shownValue(single(solution.lines.lower[i])) && exceeds(exact.lower[i], statistics[i]);
         if (above || (below && isForVariables(problem.kind))) solution.outOfControl.push_back(i);
     }
     return solution;
 }
 
 bool staysFinite(ControlProblem problem) {
-    if (!allFinite(total(problem.second, inSingle))) return false;
+    if (!allFinite(total<double>(problem.second, inSingle))) return false;
     while (true) {
         const auto [statistics, lines, outOfControl] = solve(problem);
         if (!allFiniteInSingle(statistics) || !allFinite(lines.centre, lines.upper, lines.lower)) return false;

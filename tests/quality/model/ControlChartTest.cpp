@@ -16,6 +16,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 TEST(ControlChart, EachChartGivesItsWorkedLimitsAndJudgement) {
     struct Case {
@@ -49,15 +50,21 @@ TEST(ControlChart, EachChartGivesItsWorkedLimitsAndJudgement) {
 
 TEST(ControlChart, ASampleOnALimitIsInControl) {
     const ControlProblem onALimit[] = {
-        {Defects, {28, 12, 12, 12}, {}, 41},     {Proportion, {32, 16, 16, 16}, {100, 100, 100, 100}},
-        {Defectives, {32, 16, 16, 16}, {}, 100}, {DefectsPerUnit, {28, 12, 12, 12}, {41, 41, 41, 41}},
-        {Deviation, {0, 0}, {.284, 1.716}, 10},  {Mean, {11.197, 8.803}, {.636804, .636804}, 4},
+        {Defects, {28, 12, 12, 12}, {}, 41},
+        {Proportion, {32, 16, 16, 16}, {100, 100, 100, 100}},
+        {Defectives, {32, 16, 16, 16}, {}, 100},
+        {DefectsPerUnit, {28, 12, 12, 12}, {41, 41, 41, 41}},
+        {Deviation, {0, 0}, {.284, 1.716}, 10},
+        {Mean, {11.197, 8.803}, {.636804, .636804}, 4},
         {Mean, {.1, .1, .1}, {0, 0, 0}, 2},
+        // Shown on the limit, though a little beyond it in exact arithmetic.
+        {Defectives, {40, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 29}, {}, 250},
+        {Defects, {7.472136, 1, 1, 1}, {}, 1},
     };
     for (ControlProblem problem : onALimit) {
         SCOPED_TRACE(static_cast<int>(problem.kind));
         EXPECT_THAT(solve(problem).outOfControl, IsEmpty());
-        (problem.kind == Deviation ? problem.second.back() : problem.first.front()) += 1e-5;
+        (problem.kind == Deviation ? problem.second.back() : problem.first.front()) += 1e-4;  // Enough to show.
         EXPECT_FALSE(solve(problem).outOfControl.empty());
     }
 }
@@ -105,6 +112,17 @@ TEST(ControlReport, ScreenAndPaperLineForLine) {
     EXPECT_EQ(written(problem, Medium::Paper),
               blanks(5) + "\t\tCONTROL POR Nº DE DEFECTOS. Tamaño muestral constante.\n" + blanks(4) + head(60) +
                   "\tEl proceso no está bajo control estadístico");
+}
+
+TEST(ControlReport, ASampleShownOnItsLimitIsNotCalledOut) {
+    const std::pair<ControlProblem, std::string> cases[] = {
+        {{Defectives, {40, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 29}, {}, 250}, "LSC: 40 "},
+        {{Defects, {1, 1, 1, 7.472136}, {}, 1}, "LSC: 7.472136 "},
+    };
+    for (const auto& [problem, limit] : cases) {
+        EXPECT_THAT(squeezed(written(problem, Medium::Screen)),
+                    AllOf(HasSubstr(limit), Not(HasSubstr("fuera")), EndsWith("está bajo control")));
+    }
 }
 
 TEST(ControlReport, EachChartHasItsOwnFigures) {
