@@ -35,7 +35,7 @@ TEST_F(Select_C_TotalesTest, TheExampleSolvesPrintsAndSavesBack) {
     EXPECT_THAT(visibleWindows(), ElementsAre("Select_C_Totales_Sol1"));
     EXPECT_THAT(lineOf(3), ElementsAre(QPointF(0, 120000), QPointF(30000, 240000)));
     EXPECT_THAT(squeezed(print()), AllOf(HasSubstr("PROBLEMA DE COSTES TOTALES Solución al problema:"),
-                                         HasSubstr("entre 8000y 20000 sería recomendable la opción 2")));
+                                         HasSubstr("entre 8000 y 20000 sería recomendable la opción 2")));
 
     click("volver");
     click("nuevo");

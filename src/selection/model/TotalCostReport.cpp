@@ -37,19 +37,18 @@ void writeTwoOptions(Report& report, const CostSolution& solution, Medium medium
                 numberText(solution.commonCost.value()));
 }
 
-std::string volumesOf(const VolumeRange& range, const CostSolution& solution) {
+std::string volumesOf(const VolumeRange& range) {
     if (!range.to) return kAbove + numberText(range.from);
-    const bool belowAllCrossings = range.from < solution.breakEvens.front();
-    return kBetween + numberText(range.from) + (belowAllCrossings ? " y" : "y") + numberText(*range.to);
+    return kBetween + numberText(range.from) + " y" + numberText(*range.to);
 }
 
 void writeThreeOptions(Report& report, const CostSolution& solution, Medium medium) {
     if (medium == Medium::Screen) {
-        for (const VolumeRange& range : solution.ranges) report.line(volumesOf(range, solution), " ", adviceFor(range));
+        for (const VolumeRange& range : solution.ranges) report.line(volumesOf(range), " ", adviceFor(range));
         return;
     }
     TableRows table;
-    for (const VolumeRange& range : solution.ranges) table.push_back({volumesOf(range, solution), adviceFor(range)});
+    for (const VolumeRange& range : solution.ranges) table.push_back({volumesOf(range), adviceFor(range)});
     writeTable(report, table);
 }
 

@@ -73,11 +73,14 @@ TEST(TotalCost, TheReportsWordEachRange) {
     EXPECT_THAT(body({{300, 3}, {100, 5}}, Medium::Paper),
                 ElementsAre(between + " 0 y  100 " + advice + '2', above + " 100 " + advice + '1', common + " 600"));
     EXPECT_THAT(body({{100, 10}, {300, 6}, {700, 2}}, Medium::Screen),
-                ElementsAre(between + " 0 y 50 " + advice + '1', between + " 50y 100 " + advice + '2',
+                ElementsAre(between + " 0 y 50 " + advice + '1', between + " 50 y 100 " + advice + '2',
                             above + " 100 " + advice + '3'));
     EXPECT_THAT(body({{100, 5}, {100, 3}, {0, 7}}, Medium::Paper),
-                ElementsAre(between + " 0y 25\t\t" + advice + '3', between + " 25y 50\t" + advice + '2',
+                ElementsAre(between + " 0 y 25\t" + advice + '3', between + " 25 y 50\t" + advice + '2',
                             above + " 50\t\t" + advice + '2'));
+    EXPECT_THAT(body({{500, 4}, {500, 2}, {100, 10}}, Medium::Screen),
+                ElementsAre(between + " 0 y 50 " + advice + '3', between + " 50 y 66.66666 " + advice + '2',
+                            above + " 66.66666 " + advice + '2'));
     EXPECT_THAT(body({{100, 3}, {300, 5}}, Medium::Screen), ElementsAre(EndsWith("producciones negativas")));
 }
 
