@@ -183,6 +183,19 @@ TEST_F(ControlCalTest, AFractionalCountIsItsWholePartOnScreenOnPaperAndAfterward
     EXPECT_EQ(text("Nmuestras"), "2");
 }
 
+TEST_F(ControlCalTest, ASampleShownOnItsLimitStaysOnScreenOnPaperAndInTheData) {
+    open("ControlCal_NDef");
+    fill({{"Nmuestras", "4"}, {"TMuestra", "1"}});
+    fillArray("r", {"1", "1", "1", "7.472136"});
+    click("Resolver");
+    for (const std::string& page : {report(), print()}) {
+        EXPECT_THAT(squeezed(page),
+                    AllOf(HasSubstr("LSC: 7.472136 "), Not(HasSubstr("fuera")), HasSubstr("está bajo control")));
+    }
+    click("volver");
+    EXPECT_EQ(text("Nmuestras"), "4");
+}
+
 TEST_F(ControlCalTest, VariablesChecksInTheirOrder) {
     const std::string count = "El número de muestras debe estar entre 1 y 45";
     const std::string numbers = "Todas las casillas deben contener un valor numérico";

@@ -50,6 +50,23 @@ TEST_F(Selec_VanTest, TheFirstFailingCheckSpeaks) {
     }
 }
 
+TEST_F(Selec_VanTest, TheVerdictFollowsTheFiguresOnScreenAndOnPaper) {
+    fill({{"NVarA", "5"}, {"NVarB", "5"}});
+    click("Rediseñar");
+    fill({{"txtDescuento", "5"}, {"InicialA", "490765.61"}, {"InicialB", "481720.2"}});
+    const std::string flowsA[] = {"106000", "187800", "60400", "87900", "121300"};
+    const std::string flowsB[] = {"121300", "87900", "60400", "106000", "187800"};
+    for (int year = 1; year <= 5; ++year) {
+        const std::string at = "(" + std::to_string(year) + ")";
+        fill({{"AX1" + at, flowsA[year - 1]}, {"AX2" + at, flowsB[year - 1]}});
+    }
+    EXPECT_EQ(click("Resolver"), "");
+    const auto verdict = AllOf(HasSubstr("VAN proyecto A = 59.95837 unidades VAN proyecto B = 60.01094 unidades"),
+                               EndsWith("es preferible el Proyecto B"));
+    EXPECT_THAT(squeezed(report()), verdict);
+    EXPECT_THAT(squeezed(print()), verdict);
+}
+
 TEST_F(Selec_VanTest, TheReportFollowsEditsBeneathIt) {
     typeTwoYears();
     click("Resolver");
