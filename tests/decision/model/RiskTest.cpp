@@ -31,6 +31,8 @@ TEST(Risk, FindsWhoDominatesWhom) {
         {".1 + .2 against .3", {{{9, 9, 1, 1}, {1, 1, 9, 1}}, {.1, .2, .3, .4}}, {}, {}, {0, 1}},
         {"large results", {{{1, 2e8}, {1, 3e8}}, {.5, .5}}, {{1, 0}}, {{1, 0}}, {1}},
         {"a hair better", {{{1}, {1 + 1e-15}}, {1}}, {{1, 0}}, {{1, 0}}, {1}},
+        {"a hair likelier", {{{1, 0}, {0, 1}}, {.5, .5000000005}}, {}, {{1, 0}}, {1}},
+        {"likelier but for rounding", {{{1, 1, 0}, {0, 0, 1}}, {.1, .2, .3}}, {}, {}, {0, 1}},
     };
     for (const Case& worked : cases) {
         SCOPED_TRACE(worked.name);
