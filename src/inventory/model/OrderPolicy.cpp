@@ -123,15 +123,15 @@ std::optional<DiscountPolicy> discountPolicy(const OrderProblem& problem, const 
     DiscountPolicy policy;
     Rounded lowestCost = std::numeric_limits<double>::infinity();
     for (const auto& [lowerLimit, upperLimit, unitCost] : intervals) {
-        const double holdingCost = problem.holdingCost + problem.holdingPercent * unitCost / 100;
-        const double quantity = std::min(std::max(economicQuantity(problem, holdingCost), lowerLimit), upperLimit);
+        const Rounded holdingCost =
+            Rounded(problem.holdingCost) + Rounded(problem.holdingPercent) * unitCost / Rounded::exact(100);
+        const double quantity =
+            std::min(std::max(economicQuantity(problem, holdingCost.value()), lowerLimit), upperLimit);
         if (quantity == 0) continue;
+        const Rounded cost = Rounded(problem.demand) * unitCost +
+                             Rounded(problem.demand) * problem.orderCost / quantity +
+                             holdingCost * quantity / Rounded::exact(2);
         // In double, 400 · 8.2 is a little under 3280: that must not break a tie, so the first interval keeps it.
-        const Rounded yearlyHolding =
-            Rounded(problem.holdingCost) + Rounded(problem.holdingPercent) * Rounded(unitCost) / Rounded::exact(100);
-        const Rounded cost = Rounded(problem.demand) * Rounded(unitCost) +
-                             Rounded(problem.demand) * Rounded(problem.orderCost) / Rounded(quantity) +
-                             yearlyHolding * Rounded(quantity) / Rounded::exact(2);
         if (!exceeds(lowestCost, cost)) continue;
         lowestCost = cost;
         policy.unitCost = unitCost;
