@@ -48,8 +48,9 @@ std::optional<QString> ask(QFileDialog& dialog, const QStringList& filters) {
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.last());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    // An empty path names no file, so that the command fails and says so.
+    return dialog.selectedFiles().value(0);
 }
 
 }  // namespace
