@@ -23,10 +23,6 @@ FileFields& FileFields::shown(QWidget* control) {
     return then([control, shown = value(isShown(control))] { control->setVisible(shown); });
 }
 
-FileFields& FileFields::enabled(QWidget* control) {
-    return then([control, enabled = value(isSwitchedOn(control))] { control->setEnabled(enabled); });
-}
-
 FileFields& FileFields::derivedEnabled(QWidget* control) {
     value(isSwitchedOn(control));
     return *this;

@@ -25,7 +25,6 @@ public:
     FileFields& shown(QWidget* control);
     /// A table's cell, as most files have it.
     FileFields& textAndShown(TextBox* cell) { return text(cell).shown(cell); }
-    FileFields& enabled(QWidget* control);
     /// An enabled flag that the window's own reactions set from other values: saved as it stands, and only checked
     /// when loading, so that a file can't leave a state that no clicks reach.
     FileFields& derivedEnabled(QWidget* control);

@@ -96,6 +96,7 @@ TEST_F(FilesAndDialogsTest, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
 
     EXPECT_EQ(message, kCouldNotSave);
     EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(clickAndChoose("guardar", scratch("no/such/folder/problema")), kCouldNotSave);
 }
 
 TEST_F(FilesAndDialogsTest, LoadingIsAllOrNothingAndIgnoresFurtherLines) {
