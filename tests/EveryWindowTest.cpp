@@ -91,10 +91,29 @@ TEST_P(EveryDataWindow, ABadFileChangesNothingAndGivesOneMessage) {
     }
 }
 
+TEST_P(EveryDataWindow, ACountTypedInAnotherSpellingSurvivesItsFile) {
+    for (const QComboBox* control : window().findChildren<QComboBox*>()) {
+        const auto* list = dynamic_cast<const CountList*>(control);
+        if (!list) continue;
+        const std::string name = nameOf(list);
+        const std::string entry = list->itemText(1).toStdString();
+        for (const std::string& typed : {entry + ".0", " " + entry, "0" + entry, entry + "e0"}) {
+            SCOPED_TRACE(name + " = \"" + typed + '"');
+            ASSERT_EQ(load(example()), "");
+            type(name, typed);
+            const std::string saved = save();
+            click("nuevo");
+            ASSERT_EQ(load(saved), "");
+            EXPECT_EQ(text(name), entry);
+            EXPECT_TRUE(save() == saved) << "the problem came back otherwise";
+        }
+    }
+}
+
 TEST_P(EveryDataWindow, JunkGivesAMessageOrAFiniteReport) {
     load(example());
     for (const std::vector<std::string>& group : fieldGroups()) {
-        for (const char* junk : {"", "abc", "0", "-1", "2.5", "99999999999", "1e39", "-1e308", "1e-320"}) {
+        for (const char* junk : {"", "abc", "0", "-1", "2.5", "99999999999", "1e39", "-1e308", "1e-320", "1e999"}) {
             SCOPED_TRACE(group.front() + " to " + group.back() + " = " + junk);
             for (const std::string& name : group) type(name, junk);
             expectAMessageOrAFiniteReport();

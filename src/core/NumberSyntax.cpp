@@ -13,7 +13,6 @@ namespace {
 struct Scan {
     double value = 0;
     std::size_t length = 0;
-    bool tooLarge = false;
 };
 
 bool isDigit(char c) {
@@ -40,10 +39,7 @@ Scan scan(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), found.value);
     if (error == std::errc::invalid_argument) return {};
     const std::string_view number(text.data(), end);
-    if (error == std::errc::result_out_of_range) {
-        found.tooLarge = isHuge(number);
-        found.value = found.tooLarge ? std::numeric_limits<double>::max() : 0;
-    }
+    if (error == std::errc::result_out_of_range) found.value = isHuge(number) ? std::numeric_limits<double>::max() : 0;
     if (negative && found.value != 0) found.value = -found.value;
     found.length = signLength + number.size();
     return found;
@@ -54,7 +50,7 @@ Scan scan(std::string_view text) {
 std::optional<double> parseNumber(std::string_view text) {
     text = trimmed(text);
     const Scan found = scan(text);
-    if (text.empty() || found.length != text.size() || found.tooLarge) return std::nullopt;
+    if (text.empty() || found.length != text.size()) return std::nullopt;
     return found.value;
 }
 

@@ -7,7 +7,8 @@
 // an optional exponent.
 namespace tremio {
 
-/// The number that the whole text spells, outer blanks aside. A value too large for a double is no number.
+/// The number that the whole text spells, outer blanks aside. One too large for a double is still a number, and reads
+/// as the largest double of its sign, so that a range check refuses it.
 std::optional<double> parseNumber(std::string_view text);
 
 inline bool isNumber(std::string_view text) {

@@ -31,7 +31,7 @@ void ProblemWriter::write(bool flag) {
 }
 
 ProblemReader::ProblemReader(std::string_view bytes) {
-    if (bytes.size() > kLargestProblemFile) throw FileError("the file is too large");
+    if (bytes.size() > kLargestProblemFile) throw UnreadableFile("the file is too large");
     if (bytes.find('\0') != std::string_view::npos) throw FileError("the file is not text");
     text_ = decodeText(bytes);
 }

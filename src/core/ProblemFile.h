@@ -17,6 +17,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A file whose contents could not be had at all, as opposed to one that was read and holds no such problem.
+class UnreadableFile : public FileError {
+public:
+    using FileError::FileError;
+};
+
 class ProblemWriter {
 public:
     void write(const std::string& text);
@@ -32,7 +38,7 @@ private:
 /// Hands out the values one after another. Each read throws FileError if the next line is missing or of another kind.
 class ProblemReader {
 public:
-    /// Throws FileError for a huge or binary file.
+    /// Throws UnreadableFile for a huge file, and FileError for a binary one.
     explicit ProblemReader(std::string_view bytes);
 
     void read(std::string& text);

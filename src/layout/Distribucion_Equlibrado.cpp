@@ -120,9 +120,17 @@ Checks Distribucion_Equlibrado::checks() const {
             "el valor de los tiempos de operacion no es correcto, debe introducir un valor comprendido entre 0 y 999999999",
             cell);
     }
-    const std::optional<int> stuck = firstUnplaceable(activities());
-    return checks.require(!stuck, "Las relaciones de precedencia forman un ciclo",
-                          predecessorCells(stuck.value_or(0)).front());
+    const std::optional<Precedence> cycle = firstCycle(activities());
+    return checks.require(!cycle, "Las relaciones de precedencia forman un ciclo", cycle ? cellOf(*cycle) : nullptr);
+}
+
+TextBox* Distribucion_Equlibrado::cellOf(Precedence precedence) const {
+    // An activity's predecessors are its cells that hold numbers, in their order.
+    std::size_t position = 0;
+    for (TextBox* cell : predecessorCells(precedence.activity)) {
+        if (cell->holdsNumber() && position++ == precedence.position) return cell;
+    }
+    return nullptr;
 }
 
 void Distribucion_Equlibrado::Resolver_Click() {

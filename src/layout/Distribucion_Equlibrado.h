@@ -29,6 +29,7 @@ private:
     void describeFile(FileFields& file) override;
 
     TextBoxes predecessorCells(int activity) const;
+    TextBox* cellOf(Precedence precedence) const;
     Grid* arrangeBlock(int block) const;
     void showActivities(int count);
     Checks countCheck() const;

@@ -28,11 +28,12 @@ std::optional<int> itemNamedIn(const ComboBox* list) {
     return std::nullopt;
 }
 
-/// Any earlier item.
+/// Any earlier item, or none for a component that only has a second parent. None comes last, where it leaves the
+/// letters at the positions that files hold.
 QStringList firstParents(int item) {
     QStringList entries;
     for (int parent = 0; parent < item; ++parent) entries << letterOf(parent);
-    return entries;
+    return entries << kNoParent;
 }
 
 /// None, or any other component.

@@ -251,6 +251,11 @@ int CountList::spelledCount() const {
     return parseWhole(value(), first_, first_ + count() - 1).value_or(0);
 }
 
+int CountList::entryNamed() const {
+    const std::optional<int> spelled = parseWhole(value(), first_, first_ + count() - 1);
+    return spelled ? *spelled - first_ : -1;
+}
+
 QStringList countEntries(int first, int last) {
     QStringList entries;
     for (int count = first; count <= last; ++count) entries << QString::number(count);

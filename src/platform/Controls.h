@@ -140,6 +140,8 @@ public:
     void choose(int position);
     /// Of the entry that equals the text, whether picked or typed; -1 if there is none.
     int position() const;
+    /// Of the entry that the text stands for, as a problem file keeps it; -1 if there is none.
+    virtual int entryNamed() const { return position(); }
 
     std::string value() const { return currentText().toStdString(); }
     /// The number that the text begins with, or 0.
@@ -168,6 +170,9 @@ public:
     /// The count whose entry is exactly the text, or 0.
     int listedCount() const { return position() < 0 ? 0 : first_ + position(); }
     void chooseCount(int wanted) { choose(wanted - first_); }
+
+    /// A count typed as "3.0", " 3" or "03" stands for the entry "3".
+    int entryNamed() const override;
 
 private:
     int first_;

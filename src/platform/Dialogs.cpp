@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTextBoundaryFinder>
 
 #include "core/Text.h"
 #include "platform/Controls.h"
@@ -14,14 +15,31 @@ namespace {
 constexpr char kAllFiles[] = "All Files (*.*) (*)";
 constexpr char kTextFiles[] = "Text _Files (*.txt) (*)";
 
-/// A name that can't lead out of the folder that the dialog shows.
+/// The longest name, in bytes, that the usual file systems take.
+constexpr qsizetype kLongestName = 255;
+
+/// Its longest start of whole characters that fits in a name.
+QString shortened(const QString& name) {
+    if (name.toUtf8().size() <= kLongestName) return name;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
+    qsizetype fits = 0;
+    for (qsizetype end = characters.toNextBoundary(); end > 0 && name.first(end).toUtf8().size() <= kLongestName;
+         end = characters.toNextBoundary()) {
+        fits = end;
+    }
+    return name.first(fits);
+}
+
+/// A name that the dialog takes as one file in the folder that it shows, and the file system as it stands.
 QString asFileName(const QString& title) {
     QString name = toQt(onOneLine(title.toStdString())).replace('/', '_').replace('\\', '_');
+    // The dialog reads quoted names as a list of files.
+    name.replace('"', '\'');
 #ifdef Q_OS_WIN
     name.replace(':', '_');
 #endif
     if (name.startsWith('~') || name == "." || name == "..") name[0] = '_';
-    return name;
+    return shortened(name);
 }
 
 std::optional<QString> ask(QFileDialog& dialog, const QStringList& filters) {
@@ -30,8 +48,9 @@ std::optional<QString> ask(QFileDialog& dialog, const QStringList& filters) {
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.last());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    // An empty path names no file, so that the command fails and says so.
+    return dialog.selectedFiles().value(0);
 }
 
 }  // namespace

@@ -13,9 +13,14 @@ std::string readProblemFile(const QString& path) {
     QFile file(path);
     if (!QFileInfo(path).isFile() || std::cmp_greater(file.size(), kLargestProblemFile) ||
         !file.open(QIODevice::ReadOnly)) {
-        throw FileError("the file can't be read");
+        throw UnreadableFile("the file can't be read");
     }
-    return file.readAll().toStdString();
+    // One byte more than a problem can have tells a file that grew since its size was asked.
+    const QByteArray bytes = file.read(kLargestProblemFile + 1);
+    if (file.error() != QFileDevice::NoError || std::cmp_greater(bytes.size(), kLargestProblemFile)) {
+        throw UnreadableFile("the file can't be read");
+    }
+    return bytes.toStdString();
 }
 
 void writeProblemFile(const QString& path, const std::string& bytes) {

@@ -5,7 +5,7 @@
 
 namespace tremio {
 
-/// Throws FileError unless the path names an ordinary, readable file no larger than a problem can be.
+/// Throws UnreadableFile unless the path names an ordinary, readable file no larger than a problem can be.
 std::string readProblemFile(const QString& path);
 
 /// Writes all of it or nothing: when it throws FileError, an existing file is still whole.

@@ -87,7 +87,9 @@ void ControlCal_AtribP::Resolver_Click() {
 
 void ControlCal_AtribP::describeFile(FileFields& file) {
     file.text(Titulo1).text(Nmuestras).oneOf({Option1, Option2});
-    file.enabled(Label5).enabled(Label6).enabled(NPTMuestra).text(NPTMuestra).shown(Labelr).shown(labelrn);
+    // The chart's option enables the constant size, as a click on it would.
+    file.derivedEnabled(Label5).derivedEnabled(Label6).derivedEnabled(NPTMuestra).text(NPTMuestra);
+    file.shown(Labelr).shown(labelrn);
     samples.describe(file);
 }
 

@@ -160,13 +160,14 @@ void TeoriaColas::Resolver_Click() {
 void TeoriaColas::describeFile(FileFields& file) {
     file.text(Título).text(S).oneOf({ColaIlimitada, ColaLimitada, FuenteFinita});
     const auto type = static_cast<QueueType>(file.lastChoice());
-    file.enabled(TamañoCola).enabled(K).text(K);
-    file.enabled(Label8).enabled(N).text(N);
+    // The reactions of the queue type and of the service enable the fields, as a click on them would.
+    file.derivedEnabled(TamañoCola).derivedEnabled(K).text(K);
+    file.derivedEnabled(Label8).derivedEnabled(N).text(N);
     file.text(Lambda).text(Nu);
-    file.enabled(LblVar).enabled(VarTS).text(VarTS);
+    file.derivedEnabled(LblVar).derivedEnabled(VarTS).text(VarTS);
     const int service = file.position(Servicios).lastChoice();
     file.require(type == QueueType::Unlimited ? service >= 0 : service == static_cast<int>(Service::Exponential));
-    file.enabled(Servicios);
+    file.derivedEnabled(Servicios);
 }
 
 }  // namespace tremio::queueing

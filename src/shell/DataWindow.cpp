@@ -38,6 +38,8 @@ void DataWindow::abrir_Click() {
         FileFields file(reader);
         describeFile(file);
         file.apply();
+    } catch (const UnreadableFile&) {
+        showError(this, kCouldNotRead);
     } catch (const FileError&) {
         showError(this, kCouldNotOpen);
     }

@@ -23,12 +23,13 @@ FileFields& FileFields::shown(QWidget* control) {
     return then([control, shown = value(isShown(control))] { control->setVisible(shown); });
 }
 
-FileFields& FileFields::enabled(QWidget* control) {
-    return then([control, enabled = value(isSwitchedOn(control))] { control->setEnabled(enabled); });
+FileFields& FileFields::derivedEnabled(QWidget* control) {
+    value(isSwitchedOn(control));
+    return *this;
 }
 
 FileFields& FileFields::position(ComboBox* list) {
-    const int position = value(list->position());
+    const int position = value(list->entryNamed());
     lastChoice_ = position;
     return require(position >= -1 && position < list->count()).then([list, position] { list->choose(position); });
 }

@@ -25,9 +25,11 @@ public:
     FileFields& shown(QWidget* control);
     /// A table's cell, as most files have it.
     FileFields& textAndShown(TextBox* cell) { return text(cell).shown(cell); }
-    FileFields& enabled(QWidget* control);
+    /// An enabled flag that the window's own reactions set from other values: saved as it stands, and only checked
+    /// when loading, so that a file can't leave a state that no clicks reach.
+    FileFields& derivedEnabled(QWidget* control);
 
-    /// The position of the entry that equals the list's text, or -1. Loading runs the list's reaction.
+    /// The position of the entry that the list's text stands for, or -1. Loading runs the list's reaction.
     FileFields& position(ComboBox* list);
     /// A yes/no value for each option, exactly one of them yes. Loading runs that option's reaction.
     FileFields& oneOf(std::initializer_list<OptionButton*> options);

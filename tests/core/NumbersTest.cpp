@@ -9,26 +9,38 @@
 namespace tremio {
 namespace {
 
+constexpr double kLargest = std::numeric_limits<double>::max();
+
 TEST(NumberSyntax, ReadsSignDigitsPointAndExponent) {
     const std::pair<const char*, double> cases[] = {
-        {"12", 12},    {"+3.5", 3.5}, {"-.25", -.25}, {"7.", 7},     {"1E3", 1000},
-        {"2e-2", .02}, {"  8 ", 8},   {"5\n", 5},     {"1e-999", 0}, {"0e999", 0},
+        {"12", 12},
+        {"+3.5", 3.5},
+        {"-.25", -.25},
+        {"7.", 7},
+        {"1E3", 1000},
+        {"2e-2", .02},
+        {"  8 ", 8},
+        {"5\n", 5},
+        {"1e-999", 0},
+        {"0e999", 0},
+        // Too large for a double, and so out of any range.
+        {"1e999", kLargest},
+        {"-0.001e312", -kLargest},
+        {"1e99999999999999999999", kLargest},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(parseNumber(text), value) << text;
 }
 
 TEST(NumberSyntax, RefusesEverythingElse) {
-    for (const char* text :
-         {"",   " ",  ".",   "-",   "+-1",  "--1", "- 1",  "1,5",   "1.2.3",     "1 000",
-          "1e", "e5", "12a", "inf", "-inf", "nan", "0x10", "1e999", "0.001e312", "1e99999999999999999999"}) {
+    for (const char* text : {"",   " ",  ".",   "-",   "+-1",  "--1", "- 1",  "1,5",    "1.2.3", "1 000",
+                             "1e", "e5", "12a", "inf", "-inf", "nan", "0x10", "1e999x", "1e+-9", "0x1p3"}) {
         EXPECT_FALSE(isNumber(text)) << text;
     }
 }
 
 TEST(NumberSyntax, LeadingNumberIsLenientAndFinite) {
     const std::pair<const char*, double> cases[] = {
-        {"2,9", 2}, {" -1.5e1x", -15}, {"3e", 3},  {"0x10", 0},
-        {"", 0},    {"abc", 0},        {"inf", 0}, {"1e999", std::numeric_limits<double>::max()},
+        {"2,9", 2}, {" -1.5e1x", -15}, {"3e", 3}, {"0x10", 0}, {"", 0}, {"abc", 0}, {"inf", 0}, {"1e999", kLargest},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(leadingNumber(text), value) << text;
 }

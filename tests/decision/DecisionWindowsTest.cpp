@@ -127,6 +127,9 @@ TEST_F(DecisionWindowsTest, UncertaintyChecksAlternativeByAlternativeAndThenTheC
             {{{"C3(3)", "-1e9"}}, "El valor de los resultados" + range + "-999999999 y 999999999"},
             {{{"C3(3)", "-999999999"}, {"Alfa", "1.01"}}, "El valor del coeficiente de optimismo" + range + "0 y 1"},
             {{{"Alfa", "-.1"}}, "El valor del coeficiente de optimismo" + range + "0 y 1"},
+            // Numbers too large for the machine are out of range too.
+            {{{"C1(3)", "1e999"}}, "El valor de los resulatdos" + range + "-999999999 y 999999999"},
+            {{{"Alfa", "1e999"}}, "El valor del coeficiente de optimismo" + range + "0 y 1"},
         });
 }
 

@@ -47,6 +47,9 @@ TEST_F(Juegos_nTest, ResolverShowsTheChosenBlockAndChecksItColumnByColumn) {
     EXPECT_EQ(click("Resolver"),
               "Los valores de los resultados no son correctos, deben estar comprendidos entre -9999999 y 9999999");
     EXPECT_EQ(focus(), "A1(1)");
+    type("A1(1)", "-1e999");
+    EXPECT_EQ(click("Resolver"),
+              "Los valores de los resultados no son correctos, deben estar comprendidos entre -9999999 y 9999999");
 
     pick("NDecB", "1");
     EXPECT_EQ(click("Resolver"), "");

@@ -3,6 +3,8 @@
 namespace tremio {
 namespace {
 
+constexpr char kCycle[] = "Las relaciones de precedencia forman un ciclo";
+
 class DistribucionTest : public WindowTest {
 protected:
     struct Refusal {
@@ -123,8 +125,17 @@ TEST_F(DistribucionTest, LineBalancingChecksInTheirOrder) {
         {{{"NumActividades", "11"}}, noTime, "Título"},
         {{{"TiempoOperacion(9)", ""}, {"C1(0)", "1"}}, noTime, "TiempoOperacion(9)"},
         {{{"TiempoOperacion(2)", "1e9"}, {"TiempoOperacion(3)", ""}}, badTime, "TiempoOperacion(2)"},
-        {{{"C3(3)", "10"}}, "Las relaciones de precedencia forman un ciclo", "C3(0)"},
+        {{{"C3(3)", "10"}}, kCycle, "C3(3)"},
     });
+
+    // The first activity only waits for the cycle of the third and the fourth; a text names no activity.
+    click("nuevo");
+    pick("NumActividades", "4");
+    click("RediseñarTabla");
+    fillArray("TiempoOperacion", {"1", "1", "1", "1"});
+    fill({{"C1(1)", "3"}, {"C3(0)", "2x"}, {"C3(1)", "4"}, {"C4(0)", "3"}});
+    EXPECT_EQ(click("Resolver"), kCycle);
+    EXPECT_EQ(focus(), "C3(1)");
 
     // The first predecessor of activity 11, which is hidden, counts only once the list includes it.
     load(withLine(example(), 83, "\"12\""));

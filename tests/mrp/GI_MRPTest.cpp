@@ -175,6 +175,24 @@ TEST_F(GI_MRPTest, RedrawingHidesLinesAndKeepsTheirTexts) {
     EXPECT_TRUE(shown("FrmArticulo(4)"));
 }
 
+TEST_F(GI_MRPTest, AComponentWithOnlyASecondParentSurvivesItsFile) {
+    load(example());
+    type("D(3)", "-");
+    pick("D1(3)", "A");
+    EXPECT_EQ(click("Resolver"), "");
+    const std::string needs = shownTexts("NBC");
+    EXPECT_NE(needs, "0 0 0 1100 1100 0 0 0 ");
+
+    switchTo("GI_MRP");
+    const std::string saved = save();
+    EXPECT_EQ(linesOf(saved).at(3 * 52 + 16), "3");
+    click("nuevo");
+    EXPECT_EQ(load(saved), "");
+    EXPECT_EQ(text("D(3)"), "-");
+    EXPECT_EQ(click("Resolver"), "");
+    EXPECT_EQ(shownTexts("NBC"), needs);
+}
+
 TEST_F(GI_MRPTest, TheFileKeepsThePresetsAndNuevoRestoresThem) {
     const std::string first = save();
     const std::vector<std::string> lines = linesOf(first);
@@ -193,7 +211,7 @@ TEST_F(GI_MRPTest, TheFileKeepsThePresetsAndNuevoRestoresThem) {
     EXPECT_EQ(load(unchosen), "");
     EXPECT_EQ(save(), first);
 
-    EXPECT_EQ(load(withLine(example(), 69, "1")), kCouldNotOpen);  // A's only first parent is X.
+    EXPECT_EQ(load(withLine(example(), 69, "2")), kCouldNotOpen);  // A's first parent is X or none.
     EXPECT_EQ(save(), first);
 }
 

@@ -300,6 +300,20 @@ TEST_F(ControlCalTest, TheAttributesTableFollowsTheCountAndTheOption) {
     EXPECT_THAT(shownOf(arrays), ElementsAre(45, 45, 45, 3, 3, 3));
 }
 
+TEST_F(ControlCalTest, TheAttributesOptionSetsWhetherAFileEnablesTheConstantSize) {
+    open("ControlCal_AtribP");
+    const std::string varying = example();
+    std::string constant = withLine(withLine(withLine(varying, 3, "#FALSE#"), 4, "#TRUE#"), 8, "\"60\"");
+    for (const int line : {5, 6, 7}) constant = withLine(constant, line, "#TRUE#");
+    for (const auto& [file, enables] : {std::pair{varying, false}, {constant, true}}) {
+        std::string flipped = file;
+        for (const int line : {5, 6, 7}) flipped = withLine(flipped, line, enables ? "#FALSE#" : "#TRUE#");
+        EXPECT_EQ(load(flipped), "");
+        EXPECT_EQ(enabled("NPTMuestra"), enables);
+        EXPECT_EQ(save(), file);
+    }
+}
+
 TEST_F(ControlCalTest, TheDefectsTableFollowsTheCountAndTheOption) {
     const QStringList arrays = {"K", "r", "N", "Lblk", "Lblr", "Lbln"};
     open("ControlCal_NDef");

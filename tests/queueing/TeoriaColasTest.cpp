@@ -6,6 +6,12 @@ namespace {
 class TeoriaColasTest : public WindowTest {
 protected:
     TeoriaColasTest() { open("TeoriaColas"); }
+
+    std::string enabledFields() const {
+        std::string names;
+        for (const std::string name : {"S", "VarTS", "K", "N", "Servicios"}) names += enabled(name) ? name + ' ' : "";
+        return names;
+    }
 };
 
 TEST_F(TeoriaColasTest, SolvesPrintsAndSolvesAgain) {
@@ -23,11 +29,6 @@ TEST_F(TeoriaColasTest, SolvesPrintsAndSolvesAgain) {
 }
 
 TEST_F(TeoriaColasTest, FieldsFollowTheQueueTypeAndTheService) {
-    const auto enabledFields = [this] {
-        std::string names;
-        for (const std::string name : {"S", "VarTS", "K", "N", "Servicios"}) names += enabled(name) ? name + ' ' : "";
-        return names;
-    };
     EXPECT_EQ(enabledFields(), "S Servicios ");
     fill({{"Título", "Peaje"}, {"S", "4"}});
     pick("Servicios", "G");
@@ -108,6 +109,32 @@ TEST_F(TeoriaColasTest, SavesItsFileAndLoadsItOverAnotherModel) {
     EXPECT_FALSE(enabled("S"));
     click("Resolver");
     EXPECT_THAT(report(), AllOf(HasSubstr("Modelo M/G/1"), HasSubstr("línea de espera:\t 1.25\n")));
+}
+
+TEST_F(TeoriaColasTest, TheQueueTypeAndTheServiceSetWhichFieldsAFileEnables) {
+    const auto flipped = [](const std::string& file) {
+        std::string turned = file;
+        for (const int line : {6, 7, 9, 10, 14, 15, 18}) {
+            turned = withLine(turned, line, linesOf(file).at(line - 1) == "#TRUE#" ? "#FALSE#" : "#TRUE#");
+        }
+        return turned;
+    };
+    std::string finiteSource = withLine(example(), 11, "\"20\"");
+    for (const int line : {4, 6, 7}) finiteSource = withLine(finiteSource, line, "#FALSE#");
+    for (const int line : {5, 9, 10}) finiteSource = withLine(finiteSource, line, "#TRUE#");
+    const std::pair<std::string, std::string> cases[] = {
+        {example(), "S K "},
+        {kGeneralFile, "VarTS Servicios "},
+        {finiteSource, "S N "},
+    };
+    for (const auto& [file, fields] : cases) {
+        SCOPED_TRACE(fields);
+        EXPECT_EQ(load(flipped(file)), "");
+        EXPECT_EQ(enabledFields(), fields);
+        EXPECT_EQ(save(), file);
+        EXPECT_EQ(click("Resolver"), "");
+        click("back2");
+    }
 }
 
 TEST_F(TeoriaColasTest, RefusesAFileThatIsNoQueue) {

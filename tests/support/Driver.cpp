@@ -4,6 +4,7 @@
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 #include <QAbstractItemView>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -25,10 +26,21 @@ extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reser
 namespace tremio {
 namespace {
 
-void chooseFile(QFileDialog& dialog, const QString& path) {
+/// Returns what went wrong, if anything.
+std::string chooseFile(QFileDialog& dialog, const QString& path) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
-    static_cast<QDialog&>(dialog).accept();
+    if (!path.endsWith('/')) {
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
+        static_cast<QDialog&>(dialog).accept();
+        return {};
+    }
+    // Only the folder is chosen, and the dialog's own button takes the name as it stands.
+    dialog.setDirectory(path);
+    QAbstractButton* const button = dialog.findChild<QDialogButtonBox*>("buttonBox")->buttons().first();
+    if (button->isEnabled()) button->click();
+    if (!dialog.isVisible()) return {};
+    dialog.reject();
+    return "the dialog took no file by that name";
 }
 
 void printToFile(QPrintDialog& dialog, const QString& path) {
@@ -224,7 +236,8 @@ void Driver::answer(QDialog& dialog) {
     } else if (chosenPath_.isEmpty()) {
         dialog.reject();
     } else if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-        chooseFile(*files, chosenPath_);
+        const std::string failure = chooseFile(*files, chosenPath_);
+        if (!failure.empty()) messages_ += (messages_.empty() ? "" : "\n") + failure;
     } else {
         printToFile(dynamic_cast<QPrintDialog&>(dialog), chosenPath_);
     }

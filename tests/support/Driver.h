@@ -84,7 +84,8 @@ public:
     std::string print();
 
     /// Clicks a button and gives the file or printer dialog that opens this path, or cancels it if the path is empty.
-    /// Returns the messages that followed.
+    /// A path that ends in "/" only chooses the folder, and keeps the name that the dialog proposes. Returns the
+    /// messages that followed.
     std::string clickAndChoose(const std::string& name, const QString& path);
 
     /// One step of a script, as snapshot.cpp lists them. Returns the messages that it showed.

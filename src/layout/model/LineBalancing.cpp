@@ -78,9 +78,27 @@ void writeColumns(Report& report, const std::vector<PrecedenceColumn>& columns) 
 
 }  // namespace
 
-std::optional<int> firstUnplaceable(const Activities& activities) {
-    const std::set<int> unplaced = place(activities).unplaced;
-    return unplaced.empty() ? std::nullopt : std::optional(*unplaced.begin());
+std::optional<Precedence> firstCycle(const Activities& activities) {
+    const auto count = static_cast<int>(activities.size());
+    // waits[a][b]: a can only start once b is done, directly or through others.
+    std::vector<std::vector<bool>> waits(count, std::vector<bool>(count));
+    for (int a = 0; a < count; ++a) {
+        for (int b = 0; b < count; ++b) waits[a][b] = follows(activities[a], b);
+    }
+    for (int through = 0; through < count; ++through) {
+        for (int a = 0; a < count; ++a) {
+            for (int b = 0; b < count; ++b) waits[a][b] = waits[a][b] || (waits[a][through] && waits[through][b]);
+        }
+    }
+    for (int a = 0; a < count; ++a) {
+        if (!waits[a][a]) continue;
+        const std::vector<double>& named = activities[a].predecessors;
+        for (std::size_t position = 0; position < named.size(); ++position) {
+            const double b = roundHalfEven(named[position] - 1);
+            if (b >= 0 && b < count && (b == a || waits[static_cast<int>(b)][a])) return Precedence{a, position};
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<PrecedenceColumn> precedenceColumns(const Activities& activities) {

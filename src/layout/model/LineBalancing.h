@@ -31,8 +31,16 @@ struct PrecedenceColumn {
     double cumulativeDuration = 0;
 };
 
-/// The lowest activity that is in a precedence cycle or comes after one, if any.
-std::optional<int> firstUnplaceable(const Activities& activities);
+/// One predecessor that an activity names: the one at `position` among its `predecessors`.
+struct Precedence {
+    int activity = 0;
+    std::size_t position = 0;
+
+    bool operator==(const Precedence&) const = default;
+};
+
+/// Of the lowest activity on a precedence cycle, the first predecessor that lies on that cycle too, if there is one.
+std::optional<Precedence> firstCycle(const Activities& activities);
 
 /// For activities without a cycle. Each stands one column after the last of its predecessors, and could wait until
 /// the column before the earliest of its successors' latest; one without successors keeps its own.

@@ -101,17 +101,20 @@ TEST(LineBalancing, SlackPassesBackAlongAChain) {
     EXPECT_EQ(columns[1].elements.at(1).latestColumn, 3);
 }
 
-TEST(LineBalancing, FindsTheLowestActivityThatCannotBePlaced) {
-    const std::pair<Activities, std::optional<int>> cases[] = {
+TEST(LineBalancing, FindsAPredecessorOnTheLowestCycle) {
+    const std::pair<Activities, std::optional<Precedence>> cases[] = {
         {{{1, {0}}, {1, {.4, 1}}}, std::nullopt},
-        {{{1}, {1, {2}}}, 1},
-        {{{1}, {1, {4}}, {1, {4}}, {1, {3}}}, 1},
-        {{{1, {.5}}}, 0},
+        {{{1}, {1, {2}}}, Precedence{1, 0}},
+        // The first activity only waits for the cycle of the third and the fourth.
+        {{{1, {3}}, {1}, {1, {4}}, {1, {3}}}, Precedence{2, 0}},
+        {{{1}, {1, {1, 3}}, {1, {2}}}, Precedence{1, 1}},
+        {{{1}, {1, {5, 3}}, {1, {4}}, {1, {2}}, {1}}, Precedence{1, 1}},
+        {{{1, {.5}}}, Precedence{0, 0}},
         // Both 2.5 and 3.5 name the third activity.
         {{{1}, {1, {2.5}}, {1}, {1, {3.5}}}, std::nullopt},
-        {{{1}, {1}, {1, {2.5}}}, 2},
+        {{{1}, {1}, {1, {2.5}}}, Precedence{2, 0}},
     };
-    for (const auto& [activities, stuck] : cases) EXPECT_EQ(firstUnplaceable(activities), stuck);
+    for (const auto& [activities, cycle] : cases) EXPECT_EQ(firstCycle(activities), cycle);
 }
 
 }  // namespace
