@@ -6,12 +6,17 @@
 #include <QTextBlock>
 
 #include "platform/ReportArea.h"
+#include "platform/Theme.h"
 #include "support/WindowTest.h"
 
 namespace tremio {
 namespace {
 
 constexpr double kPageWidth = 595;
+constexpr double kMargin = 28;  // 10 mm, which Qt rounds to whole points
+constexpr double kTextWidth = kPageWidth - 2 * kMargin;
+constexpr double kZoneEms = 6.4;
+constexpr double kDigitEms = 1139. / 2048;
 
 class PrintingTest : public testing::Test {
 protected:
@@ -19,6 +24,7 @@ protected:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFileName(path);
         printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageMargins(QMarginsF() + 10, QPageLayout::Millimeter);
         QPainter painter(&printer);
         Paper paper(printer, painter);
         fill(paper);
@@ -68,9 +74,91 @@ TEST_F(PrintingTest, ValuesFallInOnePrintZoneOnPaperAndOnScreen) {
     }
 }
 
-TEST_F(PrintingTest, AWideReportShrinksToFit) {
-    printWith([](Paper& paper) { paper.write(Report().line("primera", jumps(11), "ultima")); });
-    EXPECT_THAT(extentOf("ultima").second, AllOf(testing::Gt(0.9 * kPageWidth), testing::Lt(kPageWidth)));
+double rightOf(const Typeset::Piece& piece, double points) {
+    constexpr int kEm = 1000;
+    return piece.left + QFontMetricsF(theme::reportFont(kEm)).horizontalAdvance(piece.text) * points / kEm;
+}
+
+TEST_F(PrintingTest, ColumnsSetTheSizeDownToTenPointsAndWhatStillDoesNotFitWraps) {
+    const std::string digits = "0123456789";  // 10 digits: 5.56 em
+    const std::string title(250, 'a');
+    std::string words;
+    for (int i = 0; i < 40; ++i) words += "palabra ";
+    struct Case {
+        const char* what;
+        Report report;
+        double points;
+        std::vector<double> rowStartsInEms;  ///< Of each row's first piece, at `points`; -1 for a blank row.
+    };
+    const Case cases[] = {
+        {"a row that fits", Report::unindented().lineAtMargin("Coste:", jumps(6), digits), 12, {0}},
+        {"a row that fits only at 10.69 points",
+         Report::unindented().lineAtMargin("Coste:", jumps(7), digits),
+         kTextWidth / (7 * kZoneEms + 10 * kDigitEms),
+         {0}},
+        {"a row too wide at 10 points: its last cell goes on where the line began",
+         Report::unindented().lineAtMargin("Coste:", jumps(9), digits),
+         10,
+         {0, 0}},
+        {"a sentence in one piece wraps at 12 points, in its zone: 7 words, then 10 a row",
+         Report().line("Solución al problema:  ", words),
+         12,
+         {kZoneEms, kZoneEms, kZoneEms, kZoneEms, kZoneEms}},
+        {"a text alone in a deep zone wraps in that zone, 3 words a row",
+         Report::unindented().lineAtMargin(jumps(5), words.substr(0, 56)),
+         12,
+         {5 * kZoneEms, 5 * kZoneEms, 5 * kZoneEms}},
+        {"a rule is cut at the margin", Report().rule(120), 12, {kZoneEms}},
+        {"a word wider than the page is split, 69 letters a row",
+         Report().line(title),
+         12,
+         {kZoneEms, kZoneEms, kZoneEms, kZoneEms}},
+        {"columns set the size at which a title wraps",
+         Report::unindented()
+             .lineAtMargin("Solución al problema:  ", words)
+             .blanksAtMargin(1, "")
+             .lineAtMargin("Coste:", jumps(7), digits),
+         kTextWidth / (7 * kZoneEms + 10 * kDigitEms),
+         {0, 0, 0, 0, -1, 0}},
+    };
+    printWith([&](Paper& paper) {
+        ASSERT_EQ(paper.size().width(), kTextWidth);
+        for (const Case& test : cases) {
+            const Typeset set = paper.typeset(test.report);
+            EXPECT_NEAR(set.points, test.points, 0.01) << test.what;
+            std::vector<double> starts;
+            for (const Typeset::Row& row : set.rows) {
+                starts.push_back(row.pieces.empty() ? -1 : row.pieces.front().left / set.points);
+                for (const Typeset::Piece& piece : row.pieces) {
+                    EXPECT_LE(rightOf(piece, set.points), kTextWidth + 0.01)
+                        << test.what << ": " << piece.text.toStdString();
+                }
+            }
+            EXPECT_THAT(starts, testing::Pointwise(testing::DoubleNear(0.001), test.rowStartsInEms)) << test.what;
+        }
+    });
+}
+
+TEST_F(PrintingTest, AWrappedLineStaysTextWithinThePage) {
+    std::string title;
+    for (int i = 0; i < 30; ++i) title += "montaje" + std::to_string(i) + ' ';
+    printWith([&](Paper& paper) { paper.write(Report().line("Solución al problema:  ", title)); });
+    const auto [left, right] = extentOf("Solución");
+    EXPECT_NEAR(left, kMargin + kZoneEms * 12, 0.1);
+    EXPECT_NEAR(right - left, QFontMetricsF(theme::reportFont(1000)).horizontalAdvance("Solución") * 12 / 1000, 0.1)
+        << "not 12 points";
+    int rows = 1;
+    double previous = right;
+    for (int i = 0; i < 30; ++i) {
+        const auto [wordLeft, wordRight] = extentOf(QString("montaje%1").arg(i));
+        EXPECT_LE(wordRight, kPageWidth - kMargin + 0.1) << i;
+        if (wordLeft < previous) {
+            ++rows;
+            EXPECT_NEAR(wordLeft, left, 0.1) << "a continuation starts where the text began";
+        }
+        previous = wordLeft;
+    }
+    EXPECT_GE(rows, 4);
 }
 
 TEST_F(PrintingTest, PagesBreakWhenFullAndWhereAsked) {
