@@ -4,7 +4,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <numeric>
 #include <optional>
 
 #include "core/Messages.h"
@@ -42,6 +45,9 @@ bool isRule(const QString& text) {
     return !rule.isEmpty() && rule.count('_') == rule.size();
 }
 
+/// Column zones by table, for the tables that paper narrows.
+using NarrowedTables = std::map<const std::vector<int>*, std::vector<int>>;
+
 /// Sets the lines of a report in units of `kEm`.
 class Setter {
 public:
@@ -62,11 +68,24 @@ public:
         return pieces > 1 ? right : 0;
     }
 
+    /// Where a table's row ends if its columns take these zones.
+    double rowWidth(const Report::TableRow& row, const std::vector<int>& zones) const {
+        const auto last = std::ssize(row.cells) - 1;
+        return (row.indent + std::accumulate(zones.begin(), zones.begin() + last, 0)) * kZone +
+               widthOf(toQt(row.cells.back()));
+    }
+
     /// Adds the line to `rows`, on as many as it needs within `width`.
-    void set(const Report::Line& line, double width, std::vector<Typeset::Row>& rows) {
+    void set(const Report::Line& line, double width, const NarrowedTables& narrowed, std::vector<Typeset::Row>& rows) {
         width_ = width;
         rows_ = &rows;
         rows.push_back({.pieces = {}, .startsPage = line.startsPage});
+        if (line.row) {
+            if (const auto found = narrowed.find(line.row->zones.get()); found != narrowed.end()) {
+                setRow(*line.row, found->second);
+                return;
+            }
+        }
         double left = 0;
         std::optional<double> start;  // Where the line's text began.
         for (QString text : segmentsOf(line)) {
@@ -89,22 +108,32 @@ private:
         while (end > 0 && text.at(end - 1) == ' ') --end;
         return advance(text.first(end));
     }
-    bool fits(const QString& text, double left) const { return left + widthOf(text) <= width_ * (1 + 1e-9); }
+    bool fits(const QString& text, double room) const { return widthOf(text) <= room + width_ * 1e-9; }
+
+    /// The length of the longest start of the text that ends before a blank and fits, or 0.
+    qsizetype atBlank(const QString& text, double room) const {
+        qsizetype cut = 0;
+        for (qsizetype i = text.indexOf(' ', 1); i > 0 && fits(text.first(i), room); i = text.indexOf(' ', i + 1)) {
+            if (!text.first(i).trimmed().isEmpty()) cut = i;
+        }
+        return cut;
+    }
+    /// For a word wider than its room, which is split wherever it must: at least one letter.
+    qsizetype letters(const QString& text, double room) const {
+        qsizetype length = 1;
+        while (length + 1 < text.size() && fits(text.first(length + 1), room)) ++length;
+        return length;
+    }
 
     /// Places a piece that starts at `left`, breaking it onto new rows while it doesn't fit. Returns what stands
     /// on the last row, and moves `left` to where that begins.
     QString setPiece(QString text, double& left, double start) {
-        while (!fits(text, left)) {
+        while (!fits(text, width_ - left)) {
             if (isRule(text)) {
-                while (!text.isEmpty() && !fits(text, left)) text.chop(1);
+                while (!text.isEmpty() && !fits(text, width_ - left)) text.chop(1);
                 break;
             }
-            qsizetype cut = -1;  // The last blank before which the text fits.
-            for (qsizetype i = text.indexOf(' ', 1); i > 0; i = text.indexOf(' ', i + 1)) {
-                if (!fits(text.first(i), left)) break;
-                if (!text.first(i).trimmed().isEmpty()) cut = i;
-            }
-            if (cut > 0) {
+            if (const qsizetype cut = atBlank(text, width_ - left); cut > 0) {
                 place(text.first(cut), left);
                 text = withoutLeadingBlanks(text.sliced(cut));
                 newRow();
@@ -116,15 +145,38 @@ private:
                 left = start;
                 continue;
             }
-            // A word wider than the page is split wherever it must.
-            qsizetype length = 1;
-            while (length + 1 < text.size() && fits(text.first(length + 1), left)) ++length;
+            const qsizetype length = letters(text, width_ - left);
             place(text.first(length), left);
             text = text.sliced(length);
             newRow();
         }
         place(text, left);
         return text;
+    }
+
+    /// Each cell of the row in its column, on as many rows as it needs within the column.
+    void setRow(const Report::TableRow& row, const std::vector<int>& zones) {
+        const std::size_t first = rows_->size() - 1;
+        double left = row.indent * kZone;
+        for (std::size_t i = 0; i < row.cells.size(); ++i) {
+            const bool last = i + 1 == row.cells.size();
+            const double room = last ? width_ - left : zones.at(i) * kZone - advance(" ");
+            QString text = toQt(row.cells[i]);
+            for (std::size_t part = first;; ++part) {
+                if (part == rows_->size()) newRow();
+                const qsizetype cut = fits(text, room) ? text.size() : atBlank(text, room);
+                const qsizetype length = cut > 0 ? cut : letters(text, room);
+                if (!text.first(length).trimmed().isEmpty())
+                    rows_->at(part).pieces.push_back({left, text.first(length)});
+                text = withoutLeadingBlanks(text.sliced(length));
+                if (text.isEmpty()) break;
+            }
+            if (!last) left += zones.at(i) * kZone;
+        }
+        // Pieces are drawn in order along a row.
+        for (std::size_t part = first; part < rows_->size(); ++part) {
+            std::ranges::sort(rows_->at(part).pieces, {}, &Typeset::Piece::left);
+        }
     }
 
     void place(const QString& text, double left) {
@@ -136,6 +188,31 @@ private:
     double width_ = 0;
     std::vector<Typeset::Row>* rows_ = nullptr;
 };
+
+/// A table still too wide for the page takes zones from its widest columns but the last, whose cells then wrap.
+NarrowedTables narrowed(const Report& report, const Setter& setter, double width) {
+    std::map<const std::vector<int>*, std::vector<const Report::TableRow*>> tables;
+    for (const Report::Line& line : report.lines()) {
+        if (line.row && !line.row->cells.empty()) tables[line.row->zones.get()].push_back(&*line.row);
+    }
+    NarrowedTables narrowed;
+    for (const auto& [original, rows] : tables) {
+        std::vector<int> zones = *original;
+        const auto widest = [&] {
+            double most = 0;
+            for (const Report::TableRow* row : rows) most = std::max(most, setter.rowWidth(*row, zones));
+            return most;
+        };
+        if (widest() <= width || zones.size() < 2) continue;
+        while (widest() > width) {
+            const auto column = std::ranges::max_element(zones.begin(), zones.end() - 1, std::less{});
+            if (*column <= 1) break;
+            --*column;
+        }
+        narrowed.emplace(original, std::move(zones));
+    }
+    return narrowed;
+}
 
 }  // namespace
 
@@ -161,7 +238,9 @@ Typeset Paper::typeset(const Report& report) const {
         set.points = std::max(kLeastFontPoints, size_.width() * kEm / columns);
     }
     const double scale = set.points / kEm;
-    for (const Report::Line& line : report.lines()) setter.set(line, size_.width() / scale, set.rows);
+    const double width = size_.width() / scale;
+    const NarrowedTables tables = narrowed(report, setter, width);
+    for (const Report::Line& line : report.lines()) setter.set(line, width, tables, set.rows);
     for (Typeset::Row& row : set.rows) {
         for (Typeset::Piece& piece : row.pieces) piece.left *= scale;
     }
