@@ -166,8 +166,9 @@ private:
                 if (part == rows_->size()) newRow();
                 const qsizetype cut = fits(text, room) ? text.size() : atBlank(text, room);
                 const qsizetype length = cut > 0 ? cut : letters(text, room);
-                if (!text.first(length).trimmed().isEmpty())
+                if (!text.first(length).trimmed().isEmpty()) {
                     rows_->at(part).pieces.push_back({left, text.first(length)});
+                }
                 text = withoutLeadingBlanks(text.sliced(length));
                 if (text.isEmpty()) break;
             }
@@ -189,7 +190,8 @@ private:
     std::vector<Typeset::Row>* rows_ = nullptr;
 };
 
-/// A table still too wide for the page takes zones from its widest columns but the last, whose cells then wrap.
+/// A table still too wide for the page takes zones from its widest columns but the last, whose cells then wrap
+/// within them.
 NarrowedTables narrowed(const Report& report, const Setter& setter, double width) {
     std::map<const std::vector<int>*, std::vector<const Report::TableRow*>> tables;
     for (const Report::Line& line : report.lines()) {
@@ -209,7 +211,8 @@ NarrowedTables narrowed(const Report& report, const Setter& setter, double width
             if (*column <= 1) break;
             --*column;
         }
-        narrowed.emplace(original, std::move(zones));
+        // A table of too many columns is set as other lines are.
+        if (widest() <= width) narrowed.emplace(original, std::move(zones));
     }
     return narrowed;
 }
