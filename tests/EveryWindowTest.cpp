@@ -1,4 +1,5 @@
 // What holds for every technique, whatever is typed or loaded.
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -140,17 +141,51 @@ TEST_P(EveryDataWindow, ItsLargestProblemFitsAndTabReachesAllOfIt) {
 INSTANTIATE_TEST_SUITE_P(, EveryDataWindow, testing::ValuesIn(dataWindows()),
                          [](const auto& window) { return unaccented(window.param); });
 
+/// Of 250 characters, as a teacher might type to describe a problem.
+std::string longTitle() {
+    std::string title;
+    for (int i = 1; title.size() < 240; ++i) title += "Planta de montaje número " + std::to_string(i) + " ";
+    return title.substr(0, 250);
+}
+
+/// Every word of a printout is on its page, in type of 10 points or more.
+void expectReadableWithinThePage(const QString& path) {
+    constexpr double kMargin = 28;
+    constexpr double kLineHeightPerPoint = 1.117;  // Ascent and descent of the report font
+    QProcess reader;
+    reader.start("pdftotext", {"-bbox", path, "-"});
+    reader.waitForFinished(-1);
+    const QString boxes = reader.readAllStandardOutput();
+    const double pageWidth = QRegularExpression(R"re(<page width="(\S+)")re").match(boxes).captured(1).toDouble();
+    static const QRegularExpression word(R"re(xMin="\S+" yMin="(\S+)" xMax="(\S+)" yMax="(\S+)">([^<]*)<)re");
+    int words = 0;
+    for (const QRegularExpressionMatch& found : word.globalMatch(boxes)) {
+        ++words;
+        EXPECT_LE(found.captured(2).toDouble(), pageWidth - kMargin + 0.5) << found.captured(4).toStdString();
+        EXPECT_GE((found.captured(3).toDouble() - found.captured(1).toDouble()) / kLineHeightPerPoint, 9.95)
+            << found.captured(4).toStdString();
+    }
+    EXPECT_GT(words, 10);
+}
+
 class EveryReportWindow : public WindowTest, public testing::WithParamInterface<Visit> {};
 
 TEST_P(EveryReportWindow, ShowsAndPrintsTheExampleAndTheLargestProblem) {
     for (const char* problem : {"example", "largest"}) {
         open(GetParam().data);
         take(problem);
+        const bool withALongTitle = problem == std::string("largest") && GetParam().data != "GI_MRP";
+        if (withALongTitle) type(window().findChild<QLineEdit*>("Título") ? "Título" : "Titulo1", longTitle());
         for (const std::string& step : GetParam().steps) ASSERT_EQ(take(step), "") << step;
         ASSERT_EQ(windowName(), GetParam().report);
         expectNothingUndefined(window());
         expectNoCaptionCut(window());
-        EXPECT_THAT(squeezed(print()), HasSubstr(GetParam().data == "GI_MRP" ? "Necesidades" : "Solución al problema"));
+        const std::string printed = squeezed(print());
+        EXPECT_THAT(printed, HasSubstr(GetParam().data == "GI_MRP" ? "Necesidades" : "Solución al problema"));
+        if (withALongTitle) {
+            EXPECT_THAT(printed, HasSubstr(squeezed(longTitle())));
+            expectReadableWithinThePage(scratch("printed.pdf"));
+        }
     }
 }
 

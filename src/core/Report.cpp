@@ -38,6 +38,11 @@ Report& Report::techniqueHeading(std::string_view heading) {
     return blanks(5).line(jump, heading).blanks(4);
 }
 
+Report& Report::asTableRow(TableRow row) {
+    lines_.back().row = std::move(row);
+    return *this;
+}
+
 Report& Report::newPage() {
     pagePending_ = true;
     return *this;

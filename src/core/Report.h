@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,9 +29,17 @@ inline constexpr Jumps jump{1};
 /// NumberText.h. In the stored line a jump is a tab.
 class Report {
 public:
+    /// A line that is a row of a table, with its cells: paper can narrow a column that leaves no room for the others.
+    struct TableRow {
+        std::shared_ptr<const std::vector<int>> zones;  ///< Each column's print zones, shared by the table's rows.
+        int indent = 0;                                 ///< The zones before the first column.
+        std::vector<std::string> cells;
+    };
+
     struct Line {
         std::string text;
         bool startsPage = false;
+        std::optional<TableRow> row{};
     };
 
     /// Nearly every report starts its lines in the second print zone; this one starts them at the margin.
@@ -69,6 +79,9 @@ public:
 
     /// The usual top of a printout: five blank lines, the heading one zone further in, four blank lines.
     Report& techniqueHeading(std::string_view heading);
+
+    /// Marks the last line as a row of a table.
+    Report& asTableRow(TableRow row);
 
     /// On paper, the next line starts a page.
     Report& newPage();

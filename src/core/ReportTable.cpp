@@ -65,13 +65,18 @@ void writeTable(Report& report, const TableRows& rows, std::vector<int> leastZon
         zones.resize(std::max(zones.size(), row.size()));
         for (std::size_t i = 0; i < row.size(); ++i) zones[i] = std::max(zones[i], measured(row[i]).zonesFilled + 1);
     }
+    const auto shared = std::make_shared<const std::vector<int>>(std::move(zones));
     for (const auto& row : rows) {
         report.line();
+        Report::TableRow cells{.zones = shared, .indent = report.isIndented() ? 1 : 0, .cells = {}};
         for (std::size_t i = 0; i + 1 < row.size(); ++i) {
             const Cell cell = measured(row[i]);
-            report.extend(cell.text, jumps(zones[i] - cell.zonesFilled));
+            report.extend(cell.text, jumps(shared->at(i) - cell.zonesFilled));
+            cells.cells.push_back(cell.text);
         }
         report.extend(row.back());
+        cells.cells.push_back(onOneLine(row.back()));
+        report.asTableRow(std::move(cells));
     }
 }
 

@@ -147,6 +147,10 @@ void LineChart::plot(const Chart& content) {
         chart()->addSeries(line);
         line->attachAxis(horizontal);
         line->attachAxis(vertical);
+        // A marked line shows its point in the legend: a short stretch of it would look like a solid one.
+        if (series.stroke == Stroke::Marked) {
+            for (QLegendMarker* marker : chart()->legend()->markers(line)) marker->setShape(QLegend::MarkerShapeCircle);
+        }
     }
 }
 

@@ -12,6 +12,21 @@ class QWidget;
 
 namespace tremio {
 
+/// A report as it is set on paper: the size of its text, and the rows that its lines take.
+struct Typeset {
+    struct Piece {
+        double left;  ///< In points from the margin.
+        QString text;
+    };
+    struct Row {
+        std::vector<Piece> pieces;
+        bool startsPage = false;
+    };
+
+    double points = 0;
+    std::vector<Row> rows;
+};
+
 /// The sheets of one print job. Its painter measures in points from the corner of the printable area.
 class Paper {
 public:
@@ -21,7 +36,12 @@ public:
     QSizeF size() const { return size_; }
     void newPage();
 
-    /// Writes at 12 points, or as much smaller as the widest line needs, on as many pages as it takes.
+    /// Sets a report at 12 points. A line with texts in two print zones or more, such as a table's row, shrinks the
+    /// whole report to keep them on one row, down to 10 points. A line that still doesn't fit wraps at a blank and
+    /// goes on in the print zone where that text began; a rule of underscores is cut at the margin.
+    Typeset typeset(const Report& report) const;
+
+    /// Writes the report as `typeset` sets it, on as many pages as it takes.
     void write(const Report& report);
 
     /// Draws a picture with its top left corner at the given fractions of the page: lower if the text reaches there,

@@ -62,7 +62,8 @@ TEST_F(OrderWindowsTest, EachExampleSolvesPrintsAndSolvesAgain) {
         EXPECT_EQ(click("Resolver"), "");
         ASSERT_THAT(visibleWindows(), ElementsAre(name + std::string("_Solución")));
         EXPECT_THAT(squeezed(report()), HasSubstr(lot));
-        EXPECT_THAT(squeezed(print()), AllOf(HasSubstr(heading), testing::EndsWith(squeezed(report()))));
+        EXPECT_THAT(shortRules(squeezed(print())),
+                    AllOf(HasSubstr(heading), testing::EndsWith(shortRules(squeezed(report())))));
 
         click("volver");
         type("D", std::to_string(4 * std::stoi(text("D"))));

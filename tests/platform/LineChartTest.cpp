@@ -1,7 +1,10 @@
 #include "platform/LineChart.h"
 
 #include <QCategoryAxis>
+#include <QLegendMarker>
 #include <QLineSeries>
+
+#include <set>
 
 #include "support/WindowTest.h"
 
@@ -52,6 +55,33 @@ TEST(LineChart, ThePictureShowsTheLinesThoughTheViewWasNeverShown) {
         }
     }
     EXPECT_GT(columnsWithLine * 10, picture.width() * 2 / 3);
+}
+
+TEST(LineChart, EverySeriesLooksItsOwnInGreyInTheLegendAndThePlot) {
+    const std::vector<double> values = {1, 2, 3};
+    Chart chart{.positions = {1, 2, 3}};
+    for (const Stroke stroke : {Stroke::Marked, Stroke::Solid, Stroke::Dashed, Stroke::DashDotted}) {
+        chart.series.push_back({std::to_string(chart.series.size()), Ink::Blue, stroke, values});
+    }
+    LineChart view(nullptr, "MSChart1");
+    view.draw(chart);
+
+    std::set<std::pair<int, QList<qreal>>> inLegend;  // A shape, or the line's dashes
+    std::set<std::pair<QList<qreal>, bool>> inPlot;
+    for (QAbstractSeries* drawn : view.chart()->series()) {
+        const auto& line = dynamic_cast<QLineSeries&>(*drawn);
+        const QPen pen = line.pen();
+        const QList<qreal> dashes = pen.style() == Qt::SolidLine ? QList<qreal>() : pen.dashPattern();
+        inPlot.insert({dashes, line.pointsVisible()});
+        for (QLegendMarker* marker : view.chart()->legend()->markers(drawn)) {
+            const bool asLine = marker->shape() == QLegend::MarkerShapeFromSeries ||
+                                (marker->shape() == QLegend::MarkerShapeDefault &&
+                                 view.chart()->legend()->markerShape() == QLegend::MarkerShapeFromSeries);
+            inLegend.insert({asLine ? -1 : marker->shape(), asLine ? dashes : QList<qreal>()});
+        }
+    }
+    EXPECT_EQ(inPlot.size(), chart.series.size());
+    EXPECT_EQ(inLegend.size(), chart.series.size()) << "a legend stretch of a marked line looks solid";
 }
 
 }  // namespace

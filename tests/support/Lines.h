@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +34,14 @@ inline std::string squeezed(const std::string& text) {
     std::istringstream stream(text);
     for (std::string word; stream >> word;) words += (words.empty() ? "" : " ") + word;
     return words;
+}
+
+/// The text with each rule of underscores shortened to one, as paper cuts a rule at its margin.
+inline std::string shortRules(std::string text) {
+    for (auto rule = text.find("__"); rule != std::string::npos; rule = text.find("__", rule)) {
+        text.erase(rule, std::min(text.find_first_not_of('_', rule), text.size()) - rule - 1);
+    }
+    return text;
 }
 
 }  // namespace tremio
