@@ -1,6 +1,9 @@
 #include "platform/Controls.h"
 
+#include <QApplication>
+#include <QCompleter>
 #include <QPainter>
+#include <QPointer>
 #include <QWheelEvent>
 
 #include "core/NumberSyntax.h"
@@ -24,8 +27,21 @@ QFont fontForHeight(int height, QFont::Weight weight) {
     return theme::font(height < theme::kControlHeight ? theme::kTextSize - 1 : theme::kTextSize, weight);
 }
 
+/// A control that already has the font, from its parent, is spared the change.
+void setFontOnce(QWidget& control, const QFont& font) {
+    if (control.font() != font) control.setFont(font);
+}
+
 QSize narrowest(QSize size) {
     return {size.width() * 2 / 3, size.height()};
+}
+
+/// Lent to a list's edit box while the list takes it, so that the list doesn't build a completer of its own to be
+/// thrown away; `QComboBox::setEditable` would also build the drop-down, which waits for its first use.
+QCompleter* noCompleter() {
+    static QPointer<QCompleter> lent;
+    if (!lent) lent = new QCompleter(qApp);
+    return lent;
 }
 
 }  // namespace
@@ -38,7 +54,7 @@ TextBox::TextBox(QWidget* window, const QString& name, const QString& text) : QL
 
 TextBox* TextBox::withSize(QSize size) {
     size_ = size;
-    if (size.height() < theme::kControlHeight) setFont(fontForHeight(size.height(), QFont::Normal));
+    if (size.height() < theme::kControlHeight) setFontOnce(*this, fontForHeight(size.height(), QFont::Normal));
     return this;
 }
 
@@ -50,7 +66,7 @@ TextBox* TextBox::asCell(QSize size) {
 
 TextBox* TextBox::asHeading(Bgr backColor, QSize size) {
     asCell(size);
-    setFont(fontForHeight(size.height(), QFont::Bold));
+    setFontOnce(*this, fontForHeight(size.height(), QFont::Bold));
     setBackColor(backColor);
     setFocusPolicy(Qt::ClickFocus);
     return this;
@@ -66,7 +82,8 @@ void TextBox::setForeColor(Bgr color) {
 }
 
 void TextBox::setValue(std::string_view value) {
-    setText(toQt(value));
+    // Setting a text lays it out again, even the same one.
+    if (const QString text = toQt(value); text != this->text()) setText(text);
     setCursorPosition(0);  // A text that doesn't fit shows its beginning.
 }
 
@@ -113,7 +130,7 @@ Label* Label::asLegend() {
 Label* Label::asHeading(Bgr backColor, QSize size) {
     size_ = size;
     setAlignment(Qt::AlignCenter);
-    setFont(fontForHeight(size.height(), QFont::Bold));
+    setFontOnce(*this, fontForHeight(size.height(), QFont::Bold));
     return withBackColor(backColor);
 }
 
@@ -128,7 +145,7 @@ Label* Label::withForeColor(Bgr color) {
 }
 
 Label* Label::withFont(const QFont& font, const QColor& color) {
-    setFont(font);
+    setFontOnce(*this, font);
     setEnabledColor(*this, QPalette::WindowText, color);
     return this;
 }
@@ -185,15 +202,28 @@ QMargins Label::padding() const {
 }
 
 QSize Label::sizeWithin(int width) const {
+    // Layouts ask again and again, and a long wrapped text takes long to measure.
+    const Measure wanted{width, text(), font(), wordWrap(), padding(), {}};
+    for (const Measure& measured : measures_) {
+        if (measured.sameAs(wanted)) return measured.size;
+    }
     const QRect room(0, 0, std::max(1, width - padding().left() - padding().right()), QWIDGETSIZE_MAX);
-    return fontMetrics().boundingRect(room, wordWrap() ? Qt::TextWordWrap : 0, drawnText()).size().grownBy(padding());
+    Measure& measured = measures_[nextMeasure_++ % measures_.size()];
+    measured = wanted;
+    measured.size =
+        fontMetrics().boundingRect(room, wordWrap() ? Qt::TextWordWrap : 0, drawnText()).size().grownBy(padding());
+    return measured.size;
 }
 
 ComboBox::ComboBox(QWidget* window, const QString& name, Typing typing, const QStringList& entries)
     : QComboBox(window) {
     setObjectName(name);
-    setEditable(typing == Typing::Allowed);
-    if (isEditable()) setCompleter(nullptr);
+    if (typing == Typing::Allowed) {
+        auto* const edit = new QLineEdit(this);
+        edit->setCompleter(noCompleter());
+        setLineEdit(edit);
+        setCompleter(nullptr);
+    }
     setInsertPolicy(NoInsert);
     setFocusPolicy(Qt::StrongFocus);
     setMaxVisibleItems(15);
@@ -204,7 +234,7 @@ ComboBox::ComboBox(QWidget* window, const QString& name, Typing typing, const QS
 
 ComboBox* ComboBox::withSize(QSize size) {
     size_ = size;
-    setFont(fontForHeight(size.height(), QFont::Normal));
+    setFontOnce(*this, fontForHeight(size.height(), QFont::Normal));
     return this;
 }
 

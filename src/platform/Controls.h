@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -113,10 +114,27 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    /// The size of the text within a width, as it was last measured.
+    struct Measure {
+        int width = -1;
+        QString text;
+        QFont font;
+        bool wraps = false;
+        QMargins padding;
+        QSize size;
+
+        bool sameAs(const Measure& other) const {
+            return width == other.width && wraps == other.wraps && padding == other.padding && text == other.text &&
+                   font == other.font;
+        }
+    };
+
     QString drawnText() const;
     QMargins padding() const;
     QSize sizeWithin(int width) const;
 
+    mutable std::array<Measure, 4> measures_;
+    mutable std::size_t nextMeasure_ = 0;
     std::optional<Bgr> backColor_;
     std::optional<Bgr> foreColor_;
     QSize size_{0, 0};
