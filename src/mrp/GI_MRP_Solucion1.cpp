@@ -1,5 +1,6 @@
 #include "mrp/GI_MRP_Solucion1.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -34,13 +35,28 @@ constexpr std::array<RowNames, 5> kRowNames = {{
     {"LP", "LanzamientoP", "Lanzamiento Pedido"},
 }};
 
+/// The widths of the cells' texts, each measured once: most of them are "0".
+class TextWidths {
+public:
+    explicit TextWidths(const QFontMetrics& metrics) : metrics_(metrics) {}
+
+    int of(const QString& text) {
+        auto found = widths_.find(text);
+        if (found == widths_.end()) found = widths_.insert(text, metrics_.horizontalAdvance(text));
+        return *found;
+    }
+
+private:
+    QFontMetrics metrics_;
+    QHash<QString, int> widths_;
+};
+
 /// Gives a heading and its cells one width, at which no number is cut off.
-void fitColumn(Label* heading, const TextBoxes& cells, int narrowest) {
+void fitColumn(Label* heading, const TextBoxes& cells, int narrowest, TextWidths& widths) {
     constexpr int kPadding = 10;
     int width = std::max(narrowest, heading->minimumSizeHint().width());
-    for (const TextBox* cell : cells) {
-        width = std::max(width, std::min(cell->fontMetrics().horizontalAdvance(cell->text()) + kPadding, kWidestCell));
-    }
+    for (const TextBox* cell : cells)
+        width = std::max(width, std::min(widths.of(cell->text()) + kPadding, kWidestCell));
     heading->setFixedWidth(width);
     for (TextBox* cell : cells) cell->setFixedWidth(width);
 }
@@ -54,12 +70,12 @@ struct Box {
     QColor fill;
 };
 
-/// What `panel` shows, with its top at `top`.
-void collectBoxes(const QWidget& panel, int top, const QColor& fill, std::vector<Box>& boxes) {
+/// What `panel` shows, with its top left corner at `origin`.
+void collectBoxes(const QWidget& panel, QPoint origin, const QColor& fill, std::vector<Box>& boxes) {
     const auto collect = [&](const auto& controls) {
         for (const auto* control : controls) {
             if (!isShown(control)) continue;
-            boxes.push_back({control->geometry().translated(0, top), control->text(), control->font().bold(),
+            boxes.push_back({control->geometry().translated(origin), control->text(), control->font().bold(),
                              control->alignment(), fill});
         }
     };
@@ -98,141 +114,162 @@ void drawSheet(Paper& paper, const std::vector<Box>& boxes) {
     for (const Box& box : boxes) drawBox(painter, box);
 }
 
+Grid* fixedGrid(QWidget* page) {
+    auto* grid = new Grid(kGap);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    page->setLayout(grid);
+    return grid;
+}
+
 }  // namespace
 
 GI_MRP_Solucion1::GI_MRP_Solucion1(Navigator& navigator)
     : Window(navigator, {.name = kName, .caption = "Solución", .heading = {"Label2", kTitle}}),
       data_(navigator.window<GI_MRP>()) {
-    auto* page = new Grid(kGap);
-    page->setSizeConstraint(QLayout::SetFixedSize);
-    Picture1->setObjectName("Picture1");
-    Picture1->setLayout(page);
-    for (int item = 0; item < kMaxItems; ++item) makeBlock(item, *page);
-
-    scroller_->setFrameShape(QFrame::NoFrame);
+    for (int item = 0; item < kMaxItems; ++item) makeBlock(item);
+    layOutBlocks();
+    scroller_ = new FrozenPanes(Picture1, headings_, columns_, corner_, {kGap, kCellSpacing});
     scroller_->verticalScrollBar()->setObjectName("VScroll1");
-    scroller_->setWidget(Picture1);
-    for (QWidget* panel : {Picture1, scroller_->viewport()}) panel->setAutoFillBackground(false);
-
-    setBody({grow(card(column({layOutHeadings(), grow(scroller_)}, kCellSpacing)))});
+    setBody({grow(card(scroller_))});
     addMainAction("Imprimir", "print", [this] { Imprimir_Click(); });
     setKeyboardOrder({scroller_});
 }
 
-Label* GI_MRP_Solucion1::makeHeading(const QString& name, const QString& text, Bgr color) {
-    return (new Label(headings_, name, text))->asHeading(color, {0, kRowHeight});
+QWidget* GI_MRP_Solucion1::makePage(const QString& name) {
+    auto* page = new QWidget(this);
+    page->setObjectName(name);
+    // The cells' own font, which they then need not be given one by one.
+    page->setFont(theme::font(theme::kTextSize - 1));
+    return page;
 }
 
-TextBoxes GI_MRP_Solucion1::makeCells(const QString& name, int count) {
-    return cellArray(Picture1, name, count, {kWeekWidth, kRowHeight});
+Label* GI_MRP_Solucion1::makeHeading(QWidget* band, const QString& name, const QString& text, Bgr color) {
+    return (new Label(band, name, text))->asHeading(color, {0, kRowHeight});
 }
 
-/// The headings stay in sight above the cells, and follow them only sideways.
-QWidget* GI_MRP_Solucion1::layOutHeadings() {
-    Items headings = {Articulo, Inventario, SS, Tiempo, Label1};
-    headings.insert(headings.end(), Semana.begin(), Semana.end());
-    headings_->setLayout(row(headings, kGap));
-    headings_->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    Label1->setFixedWidth(kCaptionWidth);
-
-    auto* view = new QWidget(this);
-    view->setFixedHeight(headings_->sizeHint().height());
-    headings_->setParent(view);
-    connect(scroller_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-            [this](int scrolled) { headings_->move(-scrolled, 0); });
-    return view;
+TextBoxes GI_MRP_Solucion1::makeCells(QWidget* page, const QString& name, int count) {
+    return cellArray(page, name, count, {kWeekWidth, kRowHeight});
 }
 
-void GI_MRP_Solucion1::makeBlock(int item, Grid& page) {
-    const int top = item * RowCount;
+void GI_MRP_Solucion1::makeBlock(int item) {
     ArtS[item]->asHeading(*Articulo->backColor(), {kItemWidth, kRowHeight})->setText(letterOf(item));
-    int column = 0;
-    for (TextBox* cell : {ArtS[item], Stock[item], StockSeg[item], TSS[item]}) {
-        page.place(cell, top + Available, column++);
-    }
-
     Block& block = blocks_[item];
     for (int row = 0; row < RowCount; ++row) {
         const RowNames& names = kRowNames[row];
-        Label* const caption = new Label(Picture1, elementName(names.label, item), names.caption);
+        Label* const caption = new Label(columns_, elementName(names.label, item), names.caption);
         caption->asHeading(kWhite, {kCaptionWidth, kRowHeight})->setFixedSize(kCaptionWidth, kRowHeight);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         block.captions[row] = caption;
-        block.cells[row] = makeCells(names.cells + letterOf(item), kMaxWeeks);
-        page.place(aligned(caption, Qt::AlignBottom), top + row, column);
-        for (int week = 0; week < kMaxWeeks; ++week) {
-            page.place(aligned(block.cells[row][week], Qt::AlignBottom), top + row, column + 1 + week);
+        block.cells[row] = makeCells(Picture1, names.cells + letterOf(item), kMaxWeeks);
+    }
+}
+
+/// The captions' columns and the weeks' share their rows, and each heading stands over its column.
+void GI_MRP_Solucion1::layOutBlocks() {
+    corner_->setLayout(row({Articulo, Inventario, SS, Tiempo, Label1}, kGap));
+    headings_->setLayout(row({Semana.begin(), Semana.end()}, kGap));
+    for (QWidget* band : {corner_, headings_}) band->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Label1->setFixedWidth(kCaptionWidth);
+
+    Grid* const columns = fixedGrid(columns_);
+    Grid* const page = fixedGrid(Picture1);
+    for (int item = 0; item < kMaxItems; ++item) {
+        const int top = item * RowCount;
+        int column = 0;
+        for (TextBox* cell : {ArtS[item], Stock[item], StockSeg[item], TSS[item]}) {
+            columns->place(cell, top + Available, column++);
+        }
+        for (int row = 0; row < RowCount; ++row) {
+            columns->place(aligned(blocks_[item].captions[row], Qt::AlignBottom), top + row, column);
+            for (int week = 0; week < kMaxWeeks; ++week) {
+                page->place(aligned(blocks_[item].cells[row][week], Qt::AlignBottom), top + row, week);
+            }
         }
     }
 }
 
 void GI_MRP_Solucion1::Form_Activate() {
     const PlanProblem problem = data_.problem();
-    Picture1->hide();  // A visible page would be laid out again for each cell that appears.
-    showEmptyCells(static_cast<int>(problem.items.size()), static_cast<int>(problem.schedule.size()));
-    Principal(problem);
+    const auto records = Principal(problem);
+    // A visible page would be laid out again for each cell that appears.
+    for (QWidget* page : {columns_, Picture1}) page->hide();
+    showPlan(static_cast<int>(problem.items.size()), static_cast<int>(problem.schedule.size()), records);
     fitColumns();
-    Picture1->show();
+    for (QWidget* page : {columns_, Picture1}) page->show();
     for (QScrollBar* bar : {scroller_->horizontalScrollBar(), scroller_->verticalScrollBar()}) bar->setValue(0);
     scroller_->setFocus();
 }
 
-void GI_MRP_Solucion1::showEmptyCells(int items, int weeks) {
+void GI_MRP_Solucion1::showPlan(int items, int weeks, const std::array<RecordTexts, kMaxItems>& records) {
     showFirst(Semana, weeks);
     for (const TextBoxes& cells : {ArtS, Stock, StockSeg, TSS}) showFirst(cells, items);
-    for (const TextBoxes& cells : {Stock, StockSeg, TSS}) clearAll(cells);
-    auto& page = dynamic_cast<Grid&>(*Picture1->layout());
+    for (QWidget* page : {columns_, Picture1}) {
+        auto& rows = dynamic_cast<Grid&>(*page->layout());
+        for (int item = 0; item < kMaxItems; ++item) {
+            rows.setRowMinimumHeight(item * RowCount, item < items && item > 0 ? kRowHeight + kBlockGap : 0);
+        }
+    }
     for (int item = 0; item < kMaxItems; ++item) {
+        const RecordTexts& record = records[item];
+        Stock[item]->setValue(record.onHand);
+        StockSeg[item]->setValue(record.safetyStock);
+        TSS[item]->setValue(record.leadTime);
         const bool inUse = item < items;
-        page.setRowMinimumHeight(item * RowCount, inUse && item > 0 ? kRowHeight + kBlockGap : 0);
-        for (Label* caption : blocks_[item].captions) caption->setVisible(inUse);
-        for (const TextBoxes& cells : blocks_[item].cells) {
-            clearAll(cells);
+        for (int row = 0; row < RowCount; ++row) {
+            blocks_[item].captions[row]->setVisible(inUse);
+            const TextBoxes& cells = blocks_[item].cells[row];
+            for (int week = 0; week < kMaxWeeks; ++week) cells[week]->setValue(record.rows[row][week]);
             showFirst(cells, inUse ? weeks : 0);
         }
     }
 }
 
-void GI_MRP_Solucion1::Principal(const PlanProblem& problem) {
+std::array<GI_MRP_Solucion1::RecordTexts, kMaxItems> GI_MRP_Solucion1::Principal(const PlanProblem& problem) const {
+    std::array<RecordTexts, kMaxItems> records;
     const Plan plan = explode(problem).value();
-    for (int item = 0; item < std::ssize(plan); ++item) writeRecord(item, plan[item]);
-}
-
-void GI_MRP_Solucion1::writeRecord(int item, const Record& record) {
-    const TypedItem typed = data_.typedItem(item);
     const std::vector<std::string> schedule = data_.typedSchedule();
-    Stock[item]->setValue(typed.onHand);
-    StockSeg[item]->setValue(typed.safetyStock);
-    TSS[item]->setValue(typed.leadTime);
-    const auto& cells = blocks_[item].cells;
-    for (std::size_t index = 0; index < record.size(); ++index) {
-        const Week& week = record[index];
-        cells[Gross][index]->setValue(item == 0 ? schedule[index] : cellText(week.gross));
-        cells[Receipts][index]->setValue(typed.receipts[index].empty() ? "0" : typed.receipts[index]);
-        cells[Available][index]->setValue(cellText(week.available));
-        cells[Net][index]->setValue(cellText(week.net));
-        cells[Releases][index]->setValue(week.releasesOneLot ? typed.lotSize : cellText(week.release));
+    for (int item = 0; item < std::ssize(plan); ++item) {
+        const TypedItem typed = data_.typedItem(item);
+        RecordTexts& record = records[item];
+        record.onHand = typed.onHand;
+        record.safetyStock = typed.safetyStock;
+        record.leadTime = typed.leadTime;
+        for (std::size_t index = 0; index < plan[item].size(); ++index) {
+            const Week& week = plan[item][index];
+            record.rows[Gross][index] = item == 0 ? schedule[index] : cellText(week.gross);
+            record.rows[Receipts][index] = typed.receipts[index].empty() ? "0" : typed.receipts[index];
+            record.rows[Available][index] = cellText(week.available);
+            record.rows[Net][index] = cellText(week.net);
+            record.rows[Releases][index] = week.releasesOneLot ? typed.lotSize : cellText(week.release);
+        }
     }
+    return records;
 }
 
 void GI_MRP_Solucion1::fitColumns() {
-    fitColumn(Articulo, ArtS, kItemWidth);
-    fitColumn(Inventario, Stock, kItemWidth);
-    fitColumn(SS, StockSeg, kItemWidth);
-    fitColumn(Tiempo, TSS, kItemWidth);
+    TextWidths widths(Picture1->fontMetrics());
+    fitColumn(Articulo, ArtS, kItemWidth, widths);
+    fitColumn(Inventario, Stock, kItemWidth, widths);
+    fitColumn(SS, StockSeg, kItemWidth, widths);
+    fitColumn(Tiempo, TSS, kItemWidth, widths);
     for (int week = 0; week < kMaxWeeks; ++week) {
         TextBoxes column;
         for (const Block& block : blocks_) {
             for (const TextBoxes& cells : block.cells) column.push_back(cells[week]);
         }
-        fitColumn(Semana[week], column, kWeekWidth);
+        fitColumn(Semana[week], column, kWeekWidth, widths);
     }
 }
 
 void GI_MRP_Solucion1::Imprimir_Click() {
+    // On paper the headings stand apart from the first block, as the blocks from each other.
+    const int left = scroller_->pageOrigin().x();
+    const int top = corner_->height() + kBlockGap;
     std::vector<Box> boxes;
-    collectBoxes(*headings_, 0, toColor(kLightGrey), boxes);
-    collectBoxes(*Picture1, headings_->height() + kBlockGap, Qt::white, boxes);
+    collectBoxes(*corner_, {}, toColor(kLightGrey), boxes);
+    collectBoxes(*headings_, {left, 0}, toColor(kLightGrey), boxes);
+    collectBoxes(*columns_, {0, top}, Qt::white, boxes);
+    collectBoxes(*Picture1, {left, top}, Qt::white, boxes);
     print(this, PrinterChoice::DefaultIfAny, [&](Paper& paper) { drawSheet(paper, boxes); });
 }
 

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPixmapCache>
+#include <QPointer>
 #include <QToolTip>
+#include <map>
+#include <tuple>
 
 #include "platform/Icons.h"
 #include "platform/Style.h"
@@ -42,6 +44,35 @@ void strokePanel(QPainter& painter, const QRectF& area, const QColor& fill, cons
     painter.restore();
 }
 
+struct PanelLook {
+    int width;
+    int height;
+    QRgb fill;
+    QRgb border;
+    double radius;
+    double borderWidth;
+    double scale;
+
+    auto operator<=>(const PanelLook& other) const {
+        return std::tie(width, height, fill, border, radius, borderWidth, scale) <=>
+               std::tie(other.width, other.height, other.fill, other.border, other.radius, other.borderWidth,
+                        other.scale);
+    }
+    bool operator==(const PanelLook& other) const = default;
+};
+
+/// The panels drawn so far. They go with the application, as pixmaps must.
+struct Panels : QObject {
+    using QObject::QObject;
+    std::map<PanelLook, QPixmap> drawn;
+};
+
+std::map<PanelLook, QPixmap>& drawnPanels() {
+    static QPointer<Panels> panels;
+    if (!panels) panels = new Panels(qApp);
+    return panels->drawn;
+}
+
 /// A grid draws the same few panels hundreds of times, and an antialiased outline costs far more than a copy. Only
 /// whole pixels on a screen are copied: paper keeps its outlines.
 bool copiesPanel(const QPainter& painter, const QRectF& area) {
@@ -70,26 +101,27 @@ QFont reportFont(int pixelSize) {
 void drawPanel(QPainter& painter, const QRectF& area, const QColor& fill, const QColor& border, double radius,
                double borderWidth) {
     if (!copiesPanel(painter, area)) return strokePanel(painter, area, fill, border, radius, borderWidth);
-    const double scale = painter.device() ? painter.device()->devicePixelRatio() : 1;
-    const QString key = QString("panel %1 %2 %3 %4 %5 %6 %7")
-                            .arg(area.width())
-                            .arg(area.height())
-                            .arg(fill.rgba())
-                            .arg(border.rgba())
-                            .arg(radius)
-                            .arg(borderWidth)
-                            .arg(scale);
-    QPixmap panel;
-    if (!QPixmapCache::find(key, &panel)) {
-        panel = QPixmap((area.size() * scale).toSize());
-        panel.setDevicePixelRatio(scale);
+    const PanelLook look{static_cast<int>(area.width()),
+                         static_cast<int>(area.height()),
+                         fill.rgba(),
+                         border.rgba(),
+                         radius,
+                         borderWidth,
+                         painter.device() ? painter.device()->devicePixelRatio() : 1};
+    std::map<PanelLook, QPixmap>& panels = drawnPanels();
+    auto found = panels.find(look);
+    if (found == panels.end()) {
+        constexpr std::size_t kMostLooks = 200;
+        if (panels.size() >= kMostLooks) panels.clear();
+        QPixmap panel((area.size() * look.scale).toSize());
+        panel.setDevicePixelRatio(look.scale);
         panel.fill(Qt::transparent);
         QPainter onPanel(&panel);
         strokePanel(onPanel, QRectF(QPointF(), area.size()), fill, border, radius, borderWidth);
         onPanel.end();
-        QPixmapCache::insert(key, panel);
+        found = panels.emplace(look, panel).first;
     }
-    painter.drawPixmap(area.topLeft(), panel);
+    painter.drawPixmap(area.topLeft(), found->second);
 }
 
 void apply() {

@@ -104,6 +104,40 @@ TEST_F(GI_MRPTest, TheWeeksStayOverTheirColumnsWhileTheGridScrolls) {
     EXPECT_EQ(corner("Semana(8)").x(), corner("LPI(8)").x());
 }
 
+TEST_F(GI_MRPTest, TheItemsAndCaptionsStayBesideTheirRowsWhileTheGridScrollsSideways) {
+    typeLargestProblem();
+    click("Resolver");
+    window().resize(800, 600);
+    const auto corner = [this](const std::string& name) { return control(name).mapTo(&window(), QPoint()); };
+    const auto inSight = [this](const std::string& name) {
+        const QWidget& shown = control(name);
+        return shown.visibleRegion().boundingRect() == shown.rect();
+    };
+    const std::vector<std::string> frozen = {
+        "Articulo",       "Label1", "ArtS(1)", "Stock(1)", "StockSeg(1)", "TSS(1)", "NecesidadesBrutas(1)",
+        "LanzamientoP(1)"};
+    std::vector<QPoint> before;
+    for (const std::string& name : frozen) before.push_back(corner(name));
+    ASSERT_TRUE(inSight("NBA(0)"));
+    ASSERT_FALSE(inSight("NBA(8)"));
+
+    for (int step = 0; step < 30; ++step) press(Qt::Key_Right);
+    EXPECT_FALSE(inSight("NBA(0)"));
+    EXPECT_TRUE(inSight("NBA(8)"));
+    for (std::size_t i = 0; i < frozen.size(); ++i) {
+        EXPECT_EQ(corner(frozen[i]), before[i]) << frozen[i];
+        EXPECT_TRUE(inSight(frozen[i])) << frozen[i];
+    }
+    EXPECT_EQ(corner("NecesidadesBrutas(1)").y(), corner("NBA(8)").y());
+    EXPECT_EQ(corner("LanzamientoP(1)").y(), corner("LPA(8)").y());
+
+    press(Qt::Key_PageDown);
+    EXPECT_LT(corner("LanzamientoP(1)").y(), before.back().y());
+    EXPECT_EQ(corner("LanzamientoP(1)").y(), corner("LPA(8)").y());
+    EXPECT_EQ(corner("ArtS(9)").y(), corner("IDI(8)").y());
+    EXPECT_EQ(corner("Articulo"), before.front());
+}
+
 TEST_F(GI_MRPTest, TheFirstFailingCheckSpeaks) {
     const std::string cycle = "Un artículo no puede depender de otro que ya dependa del primero";
     const std::string boxes = "Las casillas correspondientes ";

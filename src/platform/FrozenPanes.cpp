@@ -1,0 +1,62 @@
+#include "platform/FrozenPanes.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScrollBar>
+
+namespace tremio {
+namespace {
+
+/// Shows what of its band falls within it.
+QWidget* viewOf(QWidget* band, QWidget* area) {
+    auto* view = new QWidget(area);
+    band->setParent(view);
+    band->move(0, 0);
+    return view;
+}
+
+}  // namespace
+
+FrozenPanes::FrozenPanes(QWidget* page, QWidget* headings, QWidget* columns, QWidget* corner, QSize gap)
+    : headings_(headings),
+      columns_(columns),
+      corner_(corner),
+      headingsView_(viewOf(headings, this)),
+      columnsView_(viewOf(columns, this)),
+      gap_(gap) {
+    setFrameShape(NoFrame);
+    corner->setParent(this);
+    setWidget(page);
+    for (QWidget* panel : {page, viewport()}) panel->setAutoFillBackground(false);
+    for (QWidget* watched : {viewport(), headings, columns, corner}) watched->installEventFilter(this);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int scrolled) { headings_->move(-scrolled, 0); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int scrolled) { columns_->move(0, -scrolled); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) { showFocused(focused); });
+}
+
+bool FrozenPanes::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) placeBands();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void FrozenPanes::placeBands() {
+    const QMargins margins(bandWidth(), bandHeight(), 0, 0);
+    if (viewportMargins() != margins) setViewportMargins(margins);
+    const QRect page = viewport()->geometry();
+    corner_->move(page.left() - bandWidth(), page.top() - bandHeight());
+    headingsView_->setGeometry(page.left(), corner_->y(), page.width(), corner_->height());
+    columnsView_->setGeometry(corner_->x(), page.top(), corner_->width(), page.height());
+}
+
+/// A page's control that takes the focus comes into sight by itself; one of the columns needs the page to follow.
+void FrozenPanes::showFocused(QWidget* focused) {
+    if (!focused || !columns_->isAncestorOf(focused)) return;
+    const QRect control(focused->mapTo(columns_, QPoint()), focused->size());
+    QScrollBar* const bar = verticalScrollBar();
+    if (control.top() < bar->value()) bar->setValue(control.top());
+    if (control.bottom() > bar->value() + viewport()->height()) bar->setValue(control.bottom() - viewport()->height());
+}
+
+}  // namespace tremio

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QScrollArea>
+
+namespace tremio {
+
+/// A page that scrolls both ways under a band of headings, which follows it sideways, and beside a band of columns,
+/// which follows it up and down; the corner above the columns stays. Each band is as long as the page beside it.
+class FrozenPanes : public QScrollArea {
+public:
+    /// The gap's width parts the columns from the page, its height the headings.
+    FrozenPanes(QWidget* page, QWidget* headings, QWidget* columns, QWidget* corner, QSize gap);
+
+    /// Where the page and the bands stand when nothing is scrolled, with the corner at the origin.
+    QPoint pageOrigin() const { return {bandWidth(), bandHeight()}; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int bandWidth() const { return corner_->width() + gap_.width(); }
+    int bandHeight() const { return corner_->height() + gap_.height(); }
+    void placeBands();
+    void showFocused(QWidget* focused);
+
+    QWidget* const headings_;
+    QWidget* const columns_;
+    QWidget* const corner_;
+    QWidget* const headingsView_;
+    QWidget* const columnsView_;
+    const QSize gap_;
+};
+
+}  // namespace tremio
