@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QThread>
 #include <cstdio>
+#include <set>
 
 #include "platform/Desktop.h"
 #include "support/Driver.h"
@@ -68,12 +69,12 @@ class TimedDriver : public Driver {
 public:
     void timed(const std::string& step) {
         const Window* const before = &window();
-        painted_ = nullptr;
+        painted_.clear();
         QElapsedTimer timer;
         timer.start();
         if (const std::string message = take(step); !message.empty()) throw std::runtime_error(message);
         if (&window() == before) return;
-        waitUntil([this] { return painted_ == &window(); }, [] { QApplication::processEvents(); });
+        waitUntil([this] { return painted_.contains(&window()); }, [] { QApplication::processEvents(); });
         QApplication::sync();
         clicks.emplace_back(millisecondsOf(timer), windowName());
     }
@@ -95,11 +96,12 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType())
-            painted_ = static_cast<QWidget*>(watched)->window();
+            painted_.insert(static_cast<QWidget*>(watched)->window());
         return Driver::eventFilter(watched, event);
     }
 
-    const QWidget* painted_ = nullptr;
+    /// Since the click. A window beneath the new one may be painted after it.
+    std::set<const QWidget*> painted_;
 };
 
 void compare(const std::string& what, double ours, double yardstick, const char* unit, double goal) {

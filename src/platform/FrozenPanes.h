@@ -16,6 +16,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Without a frame the focus doesn't show, and a repaint of the whole would repaint every control on the page.
+    void focusInEvent(QFocusEvent* /*event*/) override {}
+    void focusOutEvent(QFocusEvent* /*event*/) override {}
 
 private:
     int bandWidth() const { return corner_->width() + gap_.width(); }
