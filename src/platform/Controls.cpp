@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
 #include <QPainter>
@@ -268,6 +269,12 @@ void ComboBox::wheelEvent(QWheelEvent* event) {
     // Scrolling a form must not change the lists that pass under the pointer.
     if (!hasFocus()) return event->ignore();
     QComboBox::wheelEvent(event);
+}
+
+void ComboBox::changeEvent(QEvent* event) {
+    // A list would build its drop-down only to give it the font, which the drop-down takes anyway when it is built.
+    if (event->type() == QEvent::FontChange && !findChild<QAbstractItemView*>()) return QWidget::changeEvent(event);
+    QComboBox::changeEvent(event);
 }
 
 void ComboBox::react() const {
