@@ -127,8 +127,9 @@ GI_MRP_Solucion1::GI_MRP_Solucion1(Navigator& navigator)
     : Window(navigator, {.name = kName, .caption = "Solución", .heading = {"Label2", kTitle}}),
       data_(navigator.window<GI_MRP>()) {
     for (int item = 0; item < kMaxItems; ++item) makeBlock(item);
-    layOutBlocks();
+    // Before the pages have their layouts, which it would measure.
     scroller_ = new FrozenPanes(Picture1, headings_, columns_, corner_, {kGap, kCellSpacing});
+    layOutBlocks();
     scroller_->verticalScrollBar()->setObjectName("VScroll1");
     setBody({grow(card(scroller_))});
     addMainAction("Imprimir", "print", [this] { Imprimir_Click(); });

@@ -19,6 +19,7 @@ QColor textColorOn(const QColor& background) {
 /// The colour of the disabled control stays grey.
 void setEnabledColor(QWidget& control, QPalette::ColorRole role, const QColor& color) {
     QPalette palette = control.palette();
+    if (palette.color(QPalette::Active, role) == color && palette.color(QPalette::Inactive, role) == color) return;
     palette.setColor(QPalette::Active, role, color);
     palette.setColor(QPalette::Inactive, role, color);
     control.setPalette(palette);
@@ -85,7 +86,7 @@ void TextBox::setForeColor(Bgr color) {
 void TextBox::setValue(std::string_view value) {
     // Setting a text lays it out again, even the same one.
     if (const QString text = toQt(value); text != this->text()) setText(text);
-    setCursorPosition(0);  // A text that doesn't fit shows its beginning.
+    if (cursorPosition() != 0) setCursorPosition(0);  // A text that doesn't fit shows its beginning.
 }
 
 bool TextBox::holdsNumber() const {

@@ -30,9 +30,7 @@ QBoxLayout* boxOf(QBoxLayout::Direction direction, const Items& items, int spaci
 /// what it needs, so that a long table or report scrolls in its own card before the whole form does.
 class ScrolledContent : public QWidget {
 public:
-    explicit ScrolledContent(QBoxLayout* content) { setLayout(content); }
-
-    int heightForWidth(int width) const override { return layout()->minimumHeightForWidth(width); }
+    int heightForWidth(int width) const override { return layout() ? layout()->minimumHeightForWidth(width) : 0; }
 };
 
 class ScrollArea : public QScrollArea {
@@ -127,7 +125,10 @@ QBoxLayout* topLeft(const Item& item) {
 }
 
 QWidget* scrolling(QBoxLayout* content) {
-    return new ScrollArea(new ScrolledContent(content));
+    auto* const page = new ScrolledContent;
+    auto* const area = new ScrollArea(page);
+    page->setLayout(content);  // Laid out once it is shown, rather than measured now by the scroll area.
+    return area;
 }
 
 Card::Card(QWidget* window, const QString& name, const QString& title) : QWidget(window), column_(column({}, 10)) {

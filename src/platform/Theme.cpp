@@ -61,22 +61,23 @@ struct PanelLook {
     bool operator==(const PanelLook& other) const = default;
 };
 
-/// The panels drawn so far. They go with the application, as pixmaps must.
-struct Panels : QObject {
+/// The fonts and panels made so far. They go with the application, as fonts and pixmaps must.
+struct Drawn : QObject {
     using QObject::QObject;
-    std::map<PanelLook, QPixmap> drawn;
+    std::map<std::pair<int, QFont::Weight>, QFont> fonts;
+    std::map<PanelLook, QPixmap> panels;
 };
 
-std::map<PanelLook, QPixmap>& drawnPanels() {
-    static QPointer<Panels> panels;
-    if (!panels) panels = new Panels(qApp);
-    return panels->drawn;
+Drawn& drawn() {
+    static QPointer<Drawn> made;
+    if (!made) made = new Drawn(qApp);
+    return *made;
 }
 
 /// A grid draws the same few panels hundreds of times, and an antialiased outline costs far more than a copy. Only
 /// whole pixels on a screen are copied: paper keeps its outlines.
 bool copiesPanel(const QPainter& painter, const QRectF& area) {
-    constexpr double kLargestCopied = 320 * 64;
+    constexpr double kLargestCopied = 160 * 32;
     return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
            painter.worldTransform().type() <= QTransform::TxTranslate && area.toRect() == area &&
            area.width() * area.height() <= kLargestCopied;
@@ -85,10 +86,14 @@ bool copiesPanel(const QPainter& painter, const QRectF& area) {
 }  // namespace
 
 QFont font(int pixelSize, QFont::Weight weight) {
+    // Hundreds of cells ask for the same few.
+    std::map<std::pair<int, QFont::Weight>, QFont>& made = drawn().fonts;
+    auto found = made.find({pixelSize, weight});
+    if (found != made.end()) return found->second;
     QFont font(QStringList{"Liberation Sans", "Arial"});
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
-    return font;
+    return made.emplace(std::pair(pixelSize, weight), font).first->second;
 }
 
 QFont reportFont(int pixelSize) {
@@ -108,10 +113,10 @@ void drawPanel(QPainter& painter, const QRectF& area, const QColor& fill, const 
                          radius,
                          borderWidth,
                          painter.device() ? painter.device()->devicePixelRatio() : 1};
-    std::map<PanelLook, QPixmap>& panels = drawnPanels();
+    std::map<PanelLook, QPixmap>& panels = drawn().panels;
     auto found = panels.find(look);
     if (found == panels.end()) {
-        constexpr std::size_t kMostLooks = 200;
+        constexpr std::size_t kMostLooks = 64;
         if (panels.size() >= kMostLooks) panels.clear();
         QPixmap panel((area.size() * look.scale).toSize());
         panel.setDevicePixelRatio(look.scale);
