@@ -26,6 +26,9 @@ FrozenPanes::FrozenPanes(QWidget* page, QWidget* headings, QWidget* columns, QWi
       gap_(gap) {
     setFrameShape(NoFrame);
     corner->setParent(this);
+    addScrollBarWidget(besideHorizontalBar_, Qt::AlignLeft);
+    addScrollBarWidget(besideVerticalBar_, Qt::AlignTop);
+    setCornerWidget(new QWidget);
     setWidget(page);
     for (QWidget* panel : {page, viewport()}) panel->setAutoFillBackground(false);
     for (QWidget* watched : {viewport(), headings, columns, corner}) watched->installEventFilter(this);
@@ -44,6 +47,8 @@ bool FrozenPanes::eventFilter(QObject* watched, QEvent* event) {
 void FrozenPanes::placeBands() {
     const QMargins margins(bandWidth(), bandHeight(), 0, 0);
     if (viewportMargins() != margins) setViewportMargins(margins);
+    besideHorizontalBar_->setFixedWidth(bandWidth());
+    besideVerticalBar_->setFixedHeight(bandHeight());
     const QRect page = viewport()->geometry();
     corner_->move(page.left() - bandWidth(), page.top() - bandHeight());
     headingsView_->setGeometry(page.left(), corner_->y(), page.width(), corner_->height());

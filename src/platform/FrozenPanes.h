@@ -31,6 +31,9 @@ private:
     QWidget* const corner_;
     QWidget* const headingsView_;
     QWidget* const columnsView_;
+    /// The scroll bars run beside the page only.
+    QWidget* const besideHorizontalBar_ = new QWidget;
+    QWidget* const besideVerticalBar_ = new QWidget;
     const QSize gap_;
 };
 
