@@ -133,7 +133,13 @@ GI_MRP_Solucion1::GI_MRP_Solucion1(Navigator& navigator)
     scroller_->verticalScrollBar()->setObjectName("VScroll1");
     setBody({grow(card(scroller_))});
     addMainAction("Imprimir", "print", [this] { Imprimir_Click(); });
-    setKeyboardOrder({scroller_});
+    // Item by item, as the rows read.
+    std::vector<Stops> order = {scroller_};
+    for (int item = 0; item < kMaxItems; ++item) {
+        order.insert(order.end(), {Stock[item], StockSeg[item], TSS[item]});
+        order.insert(order.end(), blocks_[item].cells.begin(), blocks_[item].cells.end());
+    }
+    setKeyboardOrder(order);
 }
 
 QWidget* GI_MRP_Solucion1::makePage(const QString& name) {

@@ -1,6 +1,5 @@
 #include "platform/FrozenPanes.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QScrollBar>
 
@@ -32,15 +31,19 @@ FrozenPanes::FrozenPanes(QWidget* page, QWidget* headings, QWidget* columns, QWi
     setWidget(page);
     for (QWidget* panel : {page, viewport()}) panel->setAutoFillBackground(false);
     for (QWidget* watched : {viewport(), headings, columns, corner}) watched->installEventFilter(this);
+    for (QWidget* control : columns->findChildren<QWidget*>()) control->installEventFilter(this);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int scrolled) { headings_->move(-scrolled, 0); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int scrolled) { columns_->move(0, -scrolled); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) { showFocused(focused); });
 }
 
 bool FrozenPanes::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) placeBands();
+    if (event->type() == QEvent::FocusIn) {
+        showFocused(static_cast<QWidget*>(watched));
+    } else if (watched == viewport() || watched == headings_ || watched == columns_ || watched == corner_) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) placeBands();
+    }
     return QScrollArea::eventFilter(watched, event);
 }
 
@@ -55,13 +58,14 @@ void FrozenPanes::placeBands() {
     columnsView_->setGeometry(corner_->x(), page.top(), corner_->width(), page.height());
 }
 
-/// A page's control that takes the focus comes into sight by itself; one of the columns needs the page to follow.
+/// A page's control that takes the focus comes into sight by itself; one of the columns needs the page to follow,
+/// before anything that shows the focus looks where it is.
 void FrozenPanes::showFocused(QWidget* focused) {
-    if (!focused || !columns_->isAncestorOf(focused)) return;
+    if (!columns_->isAncestorOf(focused)) return;
     const QRect control(focused->mapTo(columns_, QPoint()), focused->size());
     QScrollBar* const bar = verticalScrollBar();
-    if (control.top() < bar->value()) bar->setValue(control.top());
-    if (control.bottom() > bar->value() + viewport()->height()) bar->setValue(control.bottom() - viewport()->height());
+    const int shownFrom = control.top() + control.height() - viewport()->height();
+    bar->setValue(std::min(control.top(), std::max(bar->value(), shownFrom)));
 }
 
 }  // namespace tremio

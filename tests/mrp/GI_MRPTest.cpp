@@ -136,6 +136,13 @@ TEST_F(GI_MRPTest, TheItemsAndCaptionsStayBesideTheirRowsWhileTheGridScrollsSide
     EXPECT_EQ(corner("LanzamientoP(1)").y(), corner("LPA(8)").y());
     EXPECT_EQ(corner("ArtS(9)").y(), corner("IDI(8)").y());
     EXPECT_EQ(corner("Articulo"), before.front());
+
+    // The keyboard reaches the columns too, and the rows follow them.
+    ASSERT_FALSE(inSight("TSS(9)"));
+    control("TSS(9)").setFocus(Qt::TabFocusReason);
+    press(Qt::Key_End);
+    EXPECT_TRUE(inSight("TSS(9)"));
+    EXPECT_EQ(corner("TSS(9)").y(), corner("IDI(8)").y());
 }
 
 TEST_F(GI_MRPTest, TheFirstFailingCheckSpeaks) {
