@@ -4,7 +4,9 @@
 #include <QScreen>
 #include <QThread>
 #include <cstdio>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "platform/Desktop.h"
 #include "support/Driver.h"
@@ -14,6 +16,9 @@ namespace tremio {
 namespace {
 
 constexpr int kStarts = 15;
+/// A window is shown for the first time once in a process, so each tour runs in a process of its own.
+constexpr int kTours = 5;
+constexpr char kTourOption[] = "--tour";
 constexpr int kPatienceMilliseconds = 10000;
 
 double millisecondsOf(const QElapsedTimer& timer) {
@@ -59,9 +64,10 @@ Start start(const QString& program) {
     return measured;
 }
 
-Start median(std::vector<Start> starts) {
-    std::ranges::sort(starts, {}, &Start::milliseconds);
-    return starts[starts.size() / 2];
+template <typename Value, typename Projection = std::identity>
+Value median(std::vector<Value> values, Projection projection = {}) {
+    std::ranges::sort(values, {}, projection);
+    return values[values.size() / 2];
 }
 
 /// Times each click that brings up a window, until the display has received that window's painting.
@@ -104,6 +110,45 @@ private:
     std::set<const QWidget*> painted_;
 };
 
+/// Visits every window and writes a line for each click, "milliseconds name", and one for the peak memory.
+void tour() {
+    TimedDriver driver;
+    for (const Visit& visit : kTour) driver.visit(visit);
+    for (const auto& [milliseconds, name] : driver.clicks) std::printf("%.3f %s\n", milliseconds, name.c_str());
+    std::printf("%.3f %s\n", peakMebibytes(QApplication::applicationPid()), "");
+}
+
+struct Tours {
+    /// Each click's times, by its place in the tour: one for each tour.
+    std::vector<std::pair<std::vector<double>, std::string>> clicks;
+    std::vector<double> peaks;
+};
+
+Tours takeTours() {
+    Tours tours;
+    for (int i = 0; i < kTours; ++i) {
+        QProcess process;
+        process.start(QApplication::applicationFilePath(), {kTourOption});
+        if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+            throw std::runtime_error("a tour failed: " + process.readAllStandardError().toStdString());
+        }
+        std::istringstream lines(process.readAllStandardOutput().toStdString());
+        std::size_t place = 0;
+        for (std::string line; std::getline(lines, line); ++place) {
+            const std::size_t blank = line.find(' ');
+            const double value = std::stod(line.substr(0, blank));
+            const std::string name = line.substr(blank + 1);
+            if (name.empty()) {
+                tours.peaks.push_back(value);
+                break;
+            }
+            if (place == tours.clicks.size()) tours.clicks.push_back({{}, name});
+            tours.clicks.at(place).first.push_back(value);
+        }
+    }
+    return tours;
+}
+
 void compare(const std::string& what, double ours, double yardstick, const char* unit, double goal) {
     std::printf("%-52s %6.1f %-3s against %5.1f: %.2f times (goal %.1f)\n", what.c_str(), ours, unit, yardstick,
                 ours / yardstick, goal);
@@ -116,19 +161,19 @@ void run() {
         labelStarts.push_back(start("tremio_bench_label"));
         ourStarts.push_back(start("tremio"));
     }
-    const Start label = median(labelStarts);
-    compare("Start to splash", median(ourStarts).milliseconds, label.milliseconds, "ms", 1.5);
+    const Start label = median(labelStarts, &Start::milliseconds);
+    compare("Start to splash", median(ourStarts, &Start::milliseconds).milliseconds, label.milliseconds, "ms", 1.5);
 
-    TimedDriver driver;
-    for (const Visit& visit : kTour) driver.visit(visit);
-    std::ranges::sort(driver.clicks, std::greater());
-    compare("Median click", driver.clicks[driver.clicks.size() / 2].first, label.milliseconds, "ms", 1);
+    // Each click's median over the tours.
+    const Tours tours = takeTours();
+    std::vector<std::pair<double, std::string>> clicks;
+    for (const auto& [times, name] : tours.clicks) clicks.emplace_back(median(times), name);
+    std::ranges::sort(clicks, std::greater());
+    compare("Median click", clicks[clicks.size() / 2].first, label.milliseconds, "ms", 1);
     for (std::size_t i = 0; i < 3; ++i) {
-        compare("Slow click: " + unaccented(driver.clicks[i].second), driver.clicks[i].first, label.milliseconds, "ms",
-                1);
+        compare("Slow click: " + unaccented(clicks[i].second), clicks[i].first, label.milliseconds, "ms", 1);
     }
-    compare("Peak memory after every window", peakMebibytes(QApplication::applicationPid()), label.mebibytes, "MiB",
-            2.5);
+    compare("Peak memory after every window", median(tours.peaks), label.mebibytes, "MiB", 2.5);
 }
 
 }  // namespace
@@ -138,7 +183,11 @@ int main(int argc, char* argv[]) try {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     const QApplication application(argc, argv);
     tremio::setUpApplication();
-    tremio::run();
+    if (argc > 1 && std::string_view(argv[1]) == tremio::kTourOption) {
+        tremio::tour();
+    } else {
+        tremio::run();
+    }
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
