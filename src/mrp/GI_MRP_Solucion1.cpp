@@ -61,7 +61,7 @@ void fitColumn(Label* heading, const TextBoxes& cells, int narrowest, TextWidths
     for (TextBox* cell : cells) cell->setFixedWidth(width);
 }
 
-/// A label or a cell as it is printed.
+/// A label or a cell as it is printed, in pixels from the corner of its pane.
 struct Box {
     QRect area;
     QString text;
@@ -70,48 +70,145 @@ struct Box {
     QColor fill;
 };
 
-/// What `panel` shows, with its top left corner at `origin`.
-void collectBoxes(const QWidget& panel, QPoint origin, const QColor& fill, std::vector<Box>& boxes) {
+/// What `pane` shows.
+std::vector<Box> boxesOf(const QWidget& pane, const QColor& fill) {
+    std::vector<Box> boxes;
     const auto collect = [&](const auto& controls) {
         for (const auto* control : controls) {
             if (!isShown(control)) continue;
-            boxes.push_back({control->geometry().translated(origin), control->text(), control->font().bold(),
-                             control->alignment(), fill});
+            boxes.push_back({control->geometry(), control->text(), control->font().bold(), control->alignment(), fill});
         }
     };
-    collect(panel.findChildren<QLabel*>());
-    collect(panel.findChildren<QLineEdit*>());
+    collect(pane.findChildren<QLabel*>());
+    collect(pane.findChildren<QLineEdit*>());
+    return boxes;
 }
 
-void drawBox(QPainter& painter, const Box& box) {
+/// The record as paper has it: the week cells under their headings and beside the items' columns, which every
+/// sheet repeats where the record takes more than one.
+struct PrintedRecord {
+    std::vector<Box> corner;
+    std::vector<Box> headings;
+    std::vector<Box> columns;
+    std::vector<Box> cells;
+    /// Where the headings end, and where the week cells begin.
+    QPoint pageOrigin;
+};
+
+/// The extents of the runs of boxes along one axis that lie within `gap` of each other: the weeks across, or the
+/// items' blocks down.
+template <typename Extent>
+std::vector<std::pair<int, int>> runsOf(const std::vector<Box>& boxes, Extent extent, int gap) {
+    std::vector<std::pair<int, int>> spans;
+    for (const Box& box : boxes) spans.push_back(extent(box.area));
+    std::ranges::sort(spans);
+    std::vector<std::pair<int, int>> runs;
+    for (const auto& [first, last] : spans) {
+        if (runs.empty() || first > runs.back().second + gap) {
+            runs.push_back({first, last});
+        } else {
+            runs.back().second = std::max(runs.back().second, last);
+        }
+    }
+    return runs;
+}
+
+/// Consecutive runs grouped, as evenly as they go, into the fewest groups that each span at most `room`; a run wider
+/// than that stands alone.
+std::vector<std::pair<int, int>> groupsWithin(const std::vector<std::pair<int, int>>& runs, double room) {
+    const auto grouped = [&](std::size_t most) {
+        std::vector<std::pair<int, int>> groups;
+        std::size_t taken = 0;
+        for (const auto& [first, last] : runs) {
+            if (groups.empty() || taken == most || last - groups.back().first > room) {
+                groups.push_back({first, last});
+                taken = 0;
+            }
+            groups.back().second = last;
+            ++taken;
+        }
+        return groups;
+    };
+    const std::size_t fewest = grouped(runs.size()).size();
+    const std::vector<std::pair<int, int>> even = grouped((runs.size() + fewest - 1) / fewest);
+    return even.size() == fewest ? even : grouped(runs.size());
+}
+
+void drawBox(QPainter& painter, const Box& box, QPoint shift) {
     QFont font = theme::reportFont(theme::kTextSize - 1);
     font.setBold(box.bold);
     painter.setFont(font);
     painter.setPen(QPen(Qt::darkGray, .5));
     painter.setBrush(box.fill);
-    painter.drawRect(box.area.adjusted(0, 0, kGap, kGap));
+    const QRect area = box.area.translated(shift);
+    painter.drawRect(area.adjusted(0, 0, kGap, kGap));
     painter.setPen(Qt::black);
     const int indent = box.alignment.testFlag(Qt::AlignLeft) ? 6 : 0;
-    painter.drawText(box.area.adjusted(indent, 0, kGap, kGap), static_cast<int>(box.alignment), box.text);
+    painter.drawText(area.adjusted(indent, 0, kGap, kGap), static_cast<int>(box.alignment), box.text);
 }
 
-/// The title and the boxes under it, centred at the top of the sheet and as much smaller as they need to fit it.
-void drawSheet(Paper& paper, const std::vector<Box>& boxes) {
-    constexpr double kPointsPerPixel = .75;
+/// The title over the record, at 12 points or as much smaller, down to 10, as its width needs. What still doesn't fit
+/// goes on further sheets: the weeks across, the items' blocks down, never an item's block split.
+void drawRecord(Paper& paper, const PrintedRecord& record) {
     constexpr int kTitleHeight = 56;
-    QRect bounds;
-    for (const Box& box : boxes) bounds |= box.area;
-    bounds.adjust(-2 * kGap, -kTitleHeight, 2 * kGap, 2 * kGap);
-    const double scale =
-        std::min({kPointsPerPixel, paper.size().width() / bounds.width(), paper.size().height() / bounds.height()});
+    constexpr double kTextPixels = theme::kTextSize - 1;
+    const int columnsLeft = record.pageOrigin.x();
+    int headingsBottom = 0;
+    for (const Box& box : record.corner) headingsBottom = std::max(headingsBottom, box.area.bottom() + 1);
+    const int blocksTop = headingsBottom + kBlockGap;
+    // Each week on its own; the rows of a block lie a gap apart, the blocks further.
+    const auto weeks = runsOf(
+        record.headings,
+        [](const QRect& area) {
+            return std::pair{area.left(), area.right()};
+        },
+        0);
+    const auto blocks = runsOf(
+        record.columns,
+        [](const QRect& area) {
+            return std::pair{area.top(), area.bottom()};
+        },
+        kBlockGap / 2);
+    if (weeks.empty() || blocks.empty()) return;
+
+    const double wholeWidth = columnsLeft + weeks.back().second + 2 * kGap;
+    const double scale = std::clamp(paper.size().width() / wholeWidth, 10 / kTextPixels, 12 / kTextPixels);
+    const QSizeF room = paper.size() / scale;
+    const auto bands = groupsWithin(weeks, room.width() - columnsLeft - 2 * kGap);
+    const auto rows = groupsWithin(blocks, room.height() - kTitleHeight - blocksTop - 2 * kGap);
 
     QPainter& painter = paper.painter();
-    painter.translate((paper.size().width() - bounds.width() * scale) / 2, 0);
-    painter.scale(scale, scale);
-    painter.translate(-bounds.topLeft());
-    painter.setFont(theme::font(24, QFont::Bold));
-    painter.drawText(QRect(bounds.topLeft(), QSize(bounds.width(), kTitleHeight)), Qt::AlignCenter, kTitle);
-    for (const Box& box : boxes) drawBox(painter, box);
+    bool first = true;
+    for (const auto& [left, right] : bands) {
+        for (const auto& [top, bottom] : rows) {
+            if (!first) paper.newPage();
+            const double width = columnsLeft + right - left;
+            painter.save();
+            painter.scale(scale, scale);
+            painter.translate((room.width() - width) / 2, 0);
+            if (first) {
+                painter.setFont(theme::font(24, QFont::Bold));
+                painter.drawText(QRectF(0, 0, width, kTitleHeight), Qt::AlignCenter, kTitle);
+            }
+            painter.translate(0, kTitleHeight);
+            first = false;
+            const QPoint week(columnsLeft - left, 0);
+            const QPoint block(0, blocksTop - top);
+            const auto inBand = [&](const Box& box) { return box.area.left() >= left && box.area.right() <= right; };
+            const auto inRow = [&](const Box& box) { return box.area.top() >= top && box.area.bottom() <= bottom; };
+            for (const Box& box : record.corner) drawBox(painter, box, {});
+            for (const Box& box : record.headings) {
+                if (inBand(box)) drawBox(painter, box, week);
+            }
+            for (const Box& box : record.columns) {
+                if (inRow(box)) drawBox(painter, box, block);
+            }
+            for (const Box& box : record.cells) {
+                if (inBand(box) && inRow(box)) drawBox(painter, box, week + block);
+            }
+            painter.restore();
+        }
+    }
 }
 
 Grid* fixedGrid(QWidget* page) {
@@ -269,15 +366,13 @@ void GI_MRP_Solucion1::fitColumns() {
 }
 
 void GI_MRP_Solucion1::Imprimir_Click() {
-    // On paper the headings stand apart from the first block, as the blocks from each other.
-    const int left = scroller_->pageOrigin().x();
-    const int top = corner_->height() + kBlockGap;
-    std::vector<Box> boxes;
-    collectBoxes(*corner_, {}, toColor(kLightGrey), boxes);
-    collectBoxes(*headings_, {left, 0}, toColor(kLightGrey), boxes);
-    collectBoxes(*columns_, {0, top}, Qt::white, boxes);
-    collectBoxes(*Picture1, {left, top}, Qt::white, boxes);
-    print(this, PrinterChoice::DefaultIfAny, [&](Paper& paper) { drawSheet(paper, boxes); });
+    const QColor headings = toColor(kLightGrey);
+    const PrintedRecord record{.corner = boxesOf(*corner_, headings),
+                               .headings = boxesOf(*headings_, headings),
+                               .columns = boxesOf(*columns_, Qt::white),
+                               .cells = boxesOf(*Picture1, Qt::white),
+                               .pageOrigin = scroller_->pageOrigin()};
+    print(this, PrinterChoice::DefaultIfAny, [&](Paper& paper) { drawRecord(paper, record); });
 }
 
 }  // namespace tremio::mrp

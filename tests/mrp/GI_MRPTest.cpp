@@ -74,20 +74,43 @@ TEST_F(GI_MRPTest, TheRecordRepeatsTypedTextsAndChangesOnlyWithResolver) {
     EXPECT_FALSE(shown("VScroll1"));
 }
 
-TEST_F(GI_MRPTest, PrintsTheWholeGridOnOneSheetAndLeavesTheWindowAlone) {
+TEST_F(GI_MRPTest, PrintsTheGridOnAsManySheetsAsItsTypeNeedsAndLeavesTheWindowAlone) {
     typeLargestProblem();
     type("ID(9)", "123456789012345");
     click("Resolver");
     type("NBX(0)", "nota");
     control<QScrollBar>("VScroll1").setValue(400);
     const QImage before = window().grab().toImage();
-    const std::string sheet = print();
-    EXPECT_EQ(std::ranges::count(sheet, '\f'), 1);
-    EXPECT_THAT(squeezed(sheet),
-                AllOf(HasSubstr("MRP Artículo Stock S.S. T.S. Semanas 1 2 3 4 5 6 7 8 9 Necesidades Brutas nota 2 3"),
-                      HasSubstr("I 123456789012345 0 0 Inventario Disp. 123456789012345 123456789011833"),
-                      Not(HasSubstr("Imprimir"))));
+    const std::string printed = print();
+    EXPECT_THAT(printed, Not(HasSubstr("Imprimir")));
     EXPECT_TRUE(window().grab().toImage() == before);
+
+    // At 10 points a sheet holds five items, and as many weeks as fit: each under the headings and beside the items'
+    // columns, the first five items on one sheet, the other five on the next.
+    std::vector<std::string> sheets;
+    for (std::size_t start = 0, end; (end = printed.find('\f', start)) != std::string::npos; start = end + 1) {
+        sheets.push_back(squeezed(printed.substr(start, end - start)));
+    }
+    ASSERT_GE(sheets.size(), 4);
+    ASSERT_EQ(sheets.size() % 2, 0);
+    EXPECT_THAT(sheets[0], testing::StartsWith("MRP Artículo Stock S.S. T.S. Semanas 1 "));
+    const std::string headings = "Artículo Stock S.S. T.S. Semanas ";
+    std::string weeks;
+    for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+        const std::string& text = sheets[sheet];
+        const std::size_t first = text.find(headings);
+        ASSERT_NE(first, std::string::npos) << sheet;
+        const std::size_t after = first + headings.size();
+        const std::string shown = text.substr(after, text.find(" Necesidades Brutas") - after);
+        if (sheet % 2 == 0) weeks += shown + ' ';
+        EXPECT_EQ(sheets.at(sheet ^ 1).substr(sheets.at(sheet ^ 1).find(headings) + headings.size(), shown.size()),
+                  shown);
+        EXPECT_THAT(text, HasSubstr(sheet % 2 == 0 ? " X " : " F ")) << sheet;
+        EXPECT_THAT(text, Not(HasSubstr(sheet % 2 == 0 ? " F " : " X "))) << sheet;
+    }
+    EXPECT_EQ(weeks, "1 2 3 4 5 6 7 8 9 ");
+    EXPECT_THAT(sheets[0], HasSubstr("Necesidades Brutas nota"));
+    EXPECT_THAT(sheets[1], HasSubstr("I 123456789012345 0 0 Inventario Disp. 123456789012345"));
 }
 
 TEST_F(GI_MRPTest, TheWeeksStayOverTheirColumnsWhileTheGridScrolls) {
