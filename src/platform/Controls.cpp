@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QWheelEvent>
+#include <map>
+#include <tuple>
 
 #include "core/NumberSyntax.h"
 
@@ -44,6 +46,28 @@ QCompleter* noCompleter() {
     static QPointer<QCompleter> lent;
     if (!lent) lent = new QCompleter(qApp);
     return lent;
+}
+
+/// The sizes of texts measured so far, by all labels: a table repeats its headings' texts, row after row. They go with
+/// the application, as fonts must.
+struct TextSizes : QObject {
+    using QObject::QObject;
+    /// The text, its font, the width of its room and whether it wraps.
+    using Key = std::tuple<QString, QFont, int, bool>;
+    std::map<Key, QSize> sizes;
+};
+
+QSize measured(const QFontMetrics& metrics, const QFont& font, int room, bool wraps, const QString& text) {
+    static QPointer<TextSizes> made;
+    if (!made) made = new TextSizes(qApp);
+    constexpr std::size_t kMostTexts = 512;
+    TextSizes::Key key{text, font, room, wraps};
+    auto found = made->sizes.find(key);
+    if (found != made->sizes.end()) return found->second;
+    if (made->sizes.size() >= kMostTexts) made->sizes.clear();
+    const QSize size =
+        metrics.boundingRect(QRect(0, 0, room, QWIDGETSIZE_MAX), wraps ? Qt::TextWordWrap : 0, text).size();
+    return made->sizes.emplace(std::move(key), size).first->second;
 }
 
 }  // namespace
@@ -206,15 +230,14 @@ QMargins Label::padding() const {
 QSize Label::sizeWithin(int width) const {
     // Layouts ask again and again, and a long wrapped text takes long to measure.
     const Measure wanted{width, text(), font(), wordWrap(), padding(), {}};
-    for (const Measure& measured : measures_) {
-        if (measured.sameAs(wanted)) return measured.size;
+    for (const Measure& earlier : measures_) {
+        if (earlier.sameAs(wanted)) return earlier.size;
     }
-    const QRect room(0, 0, std::max(1, width - padding().left() - padding().right()), QWIDGETSIZE_MAX);
-    Measure& measured = measures_[nextMeasure_++ % measures_.size()];
-    measured = wanted;
-    measured.size =
-        fontMetrics().boundingRect(room, wordWrap() ? Qt::TextWordWrap : 0, drawnText()).size().grownBy(padding());
-    return measured.size;
+    const int room = std::max(1, width - padding().left() - padding().right());
+    Measure& made = measures_[nextMeasure_++ % measures_.size()];
+    made = wanted;
+    made.size = measured(fontMetrics(), font(), room, wordWrap(), drawnText()).grownBy(padding());
+    return made.size;
 }
 
 ComboBox::ComboBox(QWidget* window, const QString& name, Typing typing, const QStringList& entries)

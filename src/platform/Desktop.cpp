@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include "platform/Accessibility.h"
 #include "platform/Theme.h"
 
 namespace tremio {
@@ -21,6 +22,7 @@ void setUpApplication() {
         QApplication::installTranslator(spanish);
     }
     theme::apply();
+    describeControlsOnDemand();
 }
 
 void openHelp() {

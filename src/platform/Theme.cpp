@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QToolTip>
+#include <array>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -77,10 +79,74 @@ Drawn& drawn() {
 /// A grid draws the same few panels hundreds of times, and an antialiased outline costs far more than a copy. Only
 /// whole pixels on a screen are copied: paper keeps its outlines.
 bool copiesPanel(const QPainter& painter, const QRectF& area) {
-    constexpr double kLargestCopied = 160 * 32;
     return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
-           painter.worldTransform().type() <= QTransform::TxTranslate && area.toRect() == area &&
-           area.width() * area.height() <= kLargestCopied;
+           painter.worldTransform().type() <= QTransform::TxTranslate && area.toRect() == area;
+}
+
+/// A panel too large to be kept whole, such as a card.
+bool isLarge(const QRectF& area) {
+    constexpr double kLargestKept = 160 * 32;
+    return area.width() * area.height() > kLargestKept;
+}
+
+const QPixmap& panelOf(const PanelLook& look);
+
+/// Draws the panel from the corners, edges and inside of a small one of the same look, whose straight edges and
+/// inside repeat one pixel. False if the panel is too small to be cut so, or the screen's scale is fractional.
+bool drawSliced(QPainter& painter, const QRectF& area, const PanelLook& look) {
+    const int corner = static_cast<int>(std::ceil(look.radius + look.borderWidth)) + 1;
+    const double scale = look.scale;
+    const int smallest = 2 * corner + 1;
+    if (scale != std::floor(scale) || look.width < smallest || look.height < smallest) return false;
+    if (look.width == smallest && look.height == smallest) return false;  // It is the small one.
+    PanelLook small = look;
+    small.width = small.height = smallest;
+    const QPixmap& cut = panelOf(small);
+    // Where each third starts and how long it is, on the panel and on the small one.
+    const double left = area.left();
+    const double top = area.top();
+    const std::array<double, 3> x{left, left + corner, left + look.width - corner};
+    const std::array<double, 3> y{top, top + corner, top + look.height - corner};
+    const std::array<double, 3> width{double(corner), double(look.width - 2 * corner), double(corner)};
+    const std::array<double, 3> height{double(corner), double(look.height - 2 * corner), double(corner)};
+    const std::array<double, 3> from{0, double(corner), double(corner + 1)};
+    const std::array<double, 3> length{double(corner), 1, double(corner)};
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRectF target(x[column], y[row], width[column], height[row]);
+            if (row == 1 && column == 1 && qAlpha(look.fill) == 255) {
+                painter.fillRect(target, QColor::fromRgba(look.fill));
+            } else if (!(row == 1 && column == 1 && qAlpha(look.fill) == 0)) {
+                const QRectF source(from[column] * scale, from[row] * scale, length[column] * scale,
+                                    length[row] * scale);
+                painter.drawPixmap(target, cut, source);
+            }
+        }
+    }
+    painter.restore();
+    return true;
+}
+
+/// The whole panel, made once.
+const QPixmap& panelOf(const PanelLook& look) {
+    std::map<PanelLook, QPixmap>& panels = drawn().panels;
+    auto found = panels.find(look);
+    if (found != panels.end()) return found->second;
+    constexpr std::size_t kMostLooks = 64;
+    if (panels.size() >= kMostLooks) panels.clear();
+    QPixmap panel(QSizeF(look.width * look.scale, look.height * look.scale).toSize());
+    panel.setDevicePixelRatio(look.scale);
+    panel.fill(Qt::transparent);
+    QPainter onPanel(&panel);
+    const QRectF area(0, 0, look.width, look.height);
+    if (!drawSliced(onPanel, area, look)) {
+        strokePanel(onPanel, area, QColor::fromRgba(look.fill), QColor::fromRgba(look.border), look.radius,
+                    look.borderWidth);
+    }
+    onPanel.end();
+    return panels.emplace(look, panel).first->second;
 }
 
 }  // namespace
@@ -113,20 +179,11 @@ void drawPanel(QPainter& painter, const QRectF& area, const QColor& fill, const 
                          radius,
                          borderWidth,
                          painter.device() ? painter.device()->devicePixelRatio() : 1};
-    std::map<PanelLook, QPixmap>& panels = drawn().panels;
-    auto found = panels.find(look);
-    if (found == panels.end()) {
-        constexpr std::size_t kMostLooks = 64;
-        if (panels.size() >= kMostLooks) panels.clear();
-        QPixmap panel((area.size() * look.scale).toSize());
-        panel.setDevicePixelRatio(look.scale);
-        panel.fill(Qt::transparent);
-        QPainter onPanel(&panel);
-        strokePanel(onPanel, QRectF(QPointF(), area.size()), fill, border, radius, borderWidth);
-        onPanel.end();
-        found = panels.emplace(look, panel).first;
+    if (isLarge(area)) {
+        if (!drawSliced(painter, area, look)) strokePanel(painter, area, fill, border, radius, borderWidth);
+        return;
     }
-    painter.drawPixmap(area.topLeft(), found->second);
+    painter.drawPixmap(area.topLeft(), panelOf(look));
 }
 
 void apply() {
