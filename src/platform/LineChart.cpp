@@ -127,6 +127,10 @@ void LineChart::hideEvent(QHideEvent* event) {
 void LineChart::showEvent(QShowEvent* event) {
     if (chart()->series().isEmpty()) plot(content_);
     QChartView::showEvent(event);
+    // The view has its size by now. Laying the chart out and marking what moved before the first painting, instead
+    // of once the events come round, spares a second painting of the whole chart.
+    QCoreApplication::sendPostedEvents(chart(), QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
 }
 
 void LineChart::plot(const Chart& content) {

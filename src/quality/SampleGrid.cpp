@@ -26,8 +26,14 @@ bool SampleColumn::staysWithin(int count, double highest) const {
     return std::ranges::all_of(numbersOf(cells, count), [=](double value) { return within(value, 0, highest); });
 }
 
-void SampleColumn::remove(int position, int count) const {
-    for (int i = position; i < count; ++i) cells[i]->setValue(i + 1 < kMostSamples ? cells[i + 1]->value() : "");
+void SampleColumn::remove(const std::vector<int>& positions, int count) const {
+    // Worked out on the texts, so that each cell is set once however many samples go.
+    std::vector<std::string> texts;
+    for (const TextBox* cell : cells) texts.push_back(cell->value());
+    for (int removed = 0; removed < std::ssize(positions); ++removed, --count) {
+        for (int i = positions[removed] - removed; i < count; ++i) texts[i] = i + 1 < kMostSamples ? texts[i + 1] : "";
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) cells[i]->setValue(texts[i]);
 }
 
 SampleGrid::SampleGrid(QWidget* window, const ColumnNames& firstNames, const ColumnNames& secondNames)

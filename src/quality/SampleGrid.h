@@ -17,8 +17,9 @@ struct SampleColumn {
     bool allPositive(int count) const;
     bool staysWithin(int count, double highest) const;  ///< From 0.
 
-    /// The later ones of the `count` cells in use move up, and the last takes the text of the cell after it.
-    void remove(int position, int count) const;
+    /// Removes the cells at these positions, in ascending order, from the `count` in use: for each, the later cells in
+    /// use move up, and the last takes the text of the cell after it.
+    void remove(const std::vector<int>& positions, int count) const;
 };
 
 /// The table of samples: 45 rows in three groups of 15, side by side. A row is its number and two cells.

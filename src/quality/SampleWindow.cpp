@@ -23,13 +23,11 @@ TypedTexts SampleWindow::typedTexts() const {
 }
 
 void SampleWindow::removeSamples(ChartKind kind, const std::vector<int>& positions) {
-    for (int removed = 0; removed < std::ssize(positions); ++removed) {
-        const int count = rowsInUse();
-        const int position = positions[removed] - removed;
-        samples.first.remove(position, count);
-        if (hasSecondColumn(kind)) samples.second.remove(position, count);
-        Nmuestras->setValue(cellText(count - 1));
-    }
+    if (positions.empty()) return;
+    const int count = rowsInUse();
+    samples.first.remove(positions, count);
+    if (hasSecondColumn(kind)) samples.second.remove(positions, count);
+    Nmuestras->setValue(cellText(count - static_cast<int>(positions.size())));
 }
 
 void SampleWindow::setForm(const Items& settings, const Labels& legends, Grid* table) {

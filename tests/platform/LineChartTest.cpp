@@ -42,6 +42,27 @@ TEST(LineChart, EachDrawingReplacesTheLastWithItsOwnScale) {
     EXPECT_TRUE(view.chart()->series().isEmpty());
 }
 
+/// Counts the paintings of a widget.
+struct Paintings : QObject {
+    explicit Paintings(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
+
+TEST(LineChart, IsLaidOutBeforeItsFirstPaintingAndPaintedOnce) {
+    LineChart view(nullptr, "MSChart1");
+    view.resize(500, 300);
+    view.draw(sampleChart());
+    const Paintings paintings(*view.viewport());
+    view.show();
+    for (int round = 0; round < 4; ++round) QApplication::processEvents();
+    EXPECT_EQ(paintings.count, 1);
+    EXPECT_GT(view.chart()->plotArea().width(), 300);
+}
+
 TEST(LineChart, ThePictureShowsTheLinesThoughTheViewWasNeverShown) {
     LineChart view(nullptr, "MSChart1");
     view.draw(sampleChart());
