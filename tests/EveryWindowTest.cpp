@@ -182,7 +182,9 @@ TEST_P(EveryReportWindow, ShowsAndPrintsTheExampleAndTheLargestProblem) {
         expectNoCaptionCut(window());
         const std::string printed = squeezed(print());
         EXPECT_THAT(printed, HasSubstr(GetParam().data == "GI_MRP" ? "Necesidades" : "Solución al problema"));
-        if (withALongTitle) EXPECT_THAT(printed, HasSubstr(squeezed(longTitle())));
+        if (withALongTitle) {
+            EXPECT_THAT(printed, HasSubstr(squeezed(longTitle())));
+        }
         if (problem == std::string("largest")) expectReadableWithinThePage(scratch("printed.pdf"));
     }
 }
