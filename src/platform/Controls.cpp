@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QPainter>
-#include <QPointer>
 #include <QWheelEvent>
 #include <map>
 #include <tuple>
 
 #include "core/NumberSyntax.h"
+#include "platform/ApplicationOwned.h"
 
 namespace tremio {
 namespace {
@@ -43,9 +43,7 @@ QSize narrowest(QSize size) {
 /// Lent to a list's edit box while the list takes it, so that the list doesn't build a completer of its own to be
 /// thrown away; `QComboBox::setEditable` would also build the drop-down, which waits for its first use.
 QCompleter* noCompleter() {
-    static QPointer<QCompleter> lent;
-    if (!lent) lent = new QCompleter(qApp);
-    return lent;
+    return &applicationOwned<QCompleter>();
 }
 
 /// The sizes of texts measured so far, by all labels: a table repeats its headings' texts, row after row. They go with
@@ -58,16 +56,15 @@ struct TextSizes : QObject {
 };
 
 QSize measured(const QFontMetrics& metrics, const QFont& font, int room, bool wraps, const QString& text) {
-    static QPointer<TextSizes> made;
-    if (!made) made = new TextSizes(qApp);
+    std::map<TextSizes::Key, QSize>& sizes = applicationOwned<TextSizes>().sizes;
     constexpr std::size_t kMostTexts = 512;
     TextSizes::Key key{text, font, room, wraps};
-    auto found = made->sizes.find(key);
-    if (found != made->sizes.end()) return found->second;
-    if (made->sizes.size() >= kMostTexts) made->sizes.clear();
+    auto found = sizes.find(key);
+    if (found != sizes.end()) return found->second;
+    if (sizes.size() >= kMostTexts) sizes.clear();
     const QSize size =
         metrics.boundingRect(QRect(0, 0, room, QWIDGETSIZE_MAX), wraps ? Qt::TextWordWrap : 0, text).size();
-    return made->sizes.emplace(std::move(key), size).first->second;
+    return sizes.emplace(std::move(key), size).first->second;
 }
 
 }  // namespace

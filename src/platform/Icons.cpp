@@ -1,11 +1,11 @@
 #include "platform/Icons.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
-#include <QPointer>
 #include <QSvgRenderer>
 #include <map>
+
+#include "platform/ApplicationOwned.h"
 
 namespace tremio {
 
@@ -18,17 +18,16 @@ struct ReadIcons : QObject {
 };
 
 QSvgRenderer* rendererOf(const QString& name, const QColor& color) {
-    static QPointer<ReadIcons> read;
-    if (!read) read = new ReadIcons(qApp);
+    ReadIcons& read = applicationOwned<ReadIcons>();
     const std::pair key(name, color.rgba());
-    if (const auto found = read->renderers.find(key); found != read->renderers.end()) return found->second;
+    if (const auto found = read.renderers.find(key); found != read.renderers.end()) return found->second;
     QFile file(":/icons/" + name + ".svg");
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning("There is no icon named %s", qUtf8Printable(name));
         return nullptr;
     }
-    auto* const renderer = new QSvgRenderer(file.readAll().replace("currentColor", color.name().toLatin1()), read);
-    return read->renderers.emplace(key, renderer).first->second;
+    auto* const renderer = new QSvgRenderer(file.readAll().replace("currentColor", color.name().toLatin1()), &read);
+    return read.renderers.emplace(key, renderer).first->second;
 }
 
 }  // namespace

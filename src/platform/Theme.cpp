@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPointer>
 #include <QToolTip>
 #include <array>
 #include <cmath>
 #include <map>
 #include <tuple>
 
+#include "platform/ApplicationOwned.h"
 #include "platform/Icons.h"
 #include "platform/Style.h"
 
@@ -70,12 +70,6 @@ struct Drawn : QObject {
     std::map<PanelLook, QPixmap> panels;
 };
 
-Drawn& drawn() {
-    static QPointer<Drawn> made;
-    if (!made) made = new Drawn(qApp);
-    return *made;
-}
-
 /// A grid draws the same few panels hundreds of times, and an antialiased outline costs far more than a copy. Only
 /// whole pixels on a screen are copied: paper keeps its outlines.
 bool copiesPanel(const QPainter& painter, const QRectF& area) {
@@ -131,7 +125,7 @@ bool drawSliced(QPainter& painter, const QRectF& area, const PanelLook& look) {
 
 /// The whole panel, made once.
 const QPixmap& panelOf(const PanelLook& look) {
-    std::map<PanelLook, QPixmap>& panels = drawn().panels;
+    std::map<PanelLook, QPixmap>& panels = applicationOwned<Drawn>().panels;
     auto found = panels.find(look);
     if (found != panels.end()) return found->second;
     constexpr std::size_t kMostLooks = 64;
@@ -153,7 +147,7 @@ const QPixmap& panelOf(const PanelLook& look) {
 
 QFont font(int pixelSize, QFont::Weight weight) {
     // Hundreds of cells ask for the same few.
-    std::map<std::pair<int, QFont::Weight>, QFont>& made = drawn().fonts;
+    std::map<std::pair<int, QFont::Weight>, QFont>& made = applicationOwned<Drawn>().fonts;
     auto found = made.find({pixelSize, weight});
     if (found != made.end()) return found->second;
     QFont font(QStringList{"Liberation Sans", "Arial"});
