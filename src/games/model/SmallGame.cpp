@@ -35,9 +35,9 @@ bool isProper(float probability) {
     return probability > 0 && probability < 1;
 }
 
-/// A decision's expected payoff, when all the other players take their first with probability p.
-Rounded expectedPayoff(const SmallGame& game, int player, int decision, const Rounded& p) {
-    const Rounded q = Rounded::exact(1) - p;
+/// A decision's expected payoff, when all the other players take their first decision with probability p, and their
+/// second with probability q.
+Rounded expectedPayoff(const SmallGame& game, int player, int decision, const Rounded& p, const Rounded& q) {
     Rounded expected = Rounded::exact(0);
     for (int profile = 0; profile < std::ssize(game); ++profile) {
         if (decisionIn(profile, player) != decision) continue;
@@ -53,18 +53,10 @@ Rounded expectedPayoff(const SmallGame& game, int player, int decision, const Ro
 /// The expected payoff under the rounded probabilities. What that rounding leaves of a payoff of 0 is dropped, and so
 /// is any loss below .0001.
 float shownPayoff(const SmallGame& game, int player, int decision, const Rounded& p) {
-    if (expectedPayoff(game, player, decision, p).vanishes()) return 0;
-    const float first = mixOf(p).first;
-    double expected = 0;
-    for (int profile = 0; profile < std::ssize(game); ++profile) {
-        if (decisionIn(profile, player) != decision) continue;
-        double term = game[profile][player];
-        for (int other = 0; other < playersOf(game); ++other) {
-            if (other != player) term *= decisionIn(profile, other) == 0 ? first : 1 - first;
-        }
-        expected += term;
-    }
-    const float shown = single(expected);
+    if (expectedPayoff(game, player, decision, p, Rounded::exact(1) - p).vanishes()) return 0;
+    const Mix rounded = mixOf(p);
+    const float shown = single(
+        expectedPayoff(game, player, decision, Rounded::exact(rounded.first), Rounded::exact(rounded.second)).value());
     return shown > -0.0001F && shown < 0 ? 0 : shown;
 }
 
@@ -95,7 +87,8 @@ std::vector<Rounded> indifferencePointsOfJ2(const SmallGame& game) {
 }
 
 bool isIndifferent(const SmallGame& game, int player, const Rounded& p) {
-    return (expectedPayoff(game, player, 0, p) - expectedPayoff(game, player, 1, p)).vanishes();
+    const Rounded q = Rounded::exact(1) - p;
+    return (expectedPayoff(game, player, 0, p, q) - expectedPayoff(game, player, 1, p, q)).vanishes();
 }
 
 }  // namespace
