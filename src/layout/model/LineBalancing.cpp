@@ -15,9 +15,14 @@ constexpr int kRule = 81;
 constexpr std::array<const char*, kMostActivities> kNumerals = {"I",    "II", "III", "IV", "V",   "VI",   "VII",
                                                                 "VIII", "IX", "X",   "XI", "XII", "XIII", "XIV"};
 
+/// The activity, counted from 0, that a typed predecessor names.
+double namedActivity(double typed) {
+    return roundHalfEven(typed - 1);
+}
+
 /// Whether `later` names the activity `earlier` as a predecessor.
 bool follows(const Activity& later, int earlier) {
-    return std::ranges::any_of(later.predecessors, [=](double typed) { return roundHalfEven(typed - 1) == earlier; });
+    return std::ranges::any_of(later.predecessors, [=](double typed) { return namedActivity(typed) == earlier; });
 }
 
 struct Placement {
@@ -94,7 +99,7 @@ std::optional<Precedence> firstCycle(const Activities& activities) {
         if (!waits[a][a]) continue;
         const std::vector<double>& named = activities[a].predecessors;
         for (std::size_t position = 0; position < named.size(); ++position) {
-            const double b = roundHalfEven(named[position] - 1);
+            const double b = namedActivity(named[position]);
             if (b >= 0 && b < count && (b == a || waits[static_cast<int>(b)][a])) return Precedence{a, position};
         }
     }
