@@ -91,8 +91,8 @@ struct PrintedRecord {
     std::vector<Box> headings;
     std::vector<Box> columns;
     std::vector<Box> cells;
-    /// Where the headings end, and where the week cells begin.
-    QPoint pageOrigin;
+    /// Where the weeks begin, right of the items' columns.
+    int weeksLeft = 0;
 };
 
 /// The extents of the runs of boxes along one axis that lie within `gap` of each other: the weeks across, or the
@@ -152,7 +152,6 @@ void drawBox(QPainter& painter, const Box& box, QPoint shift) {
 void drawRecord(Paper& paper, const PrintedRecord& record) {
     constexpr int kTitleHeight = 56;
     constexpr double kTextPixels = theme::kTextSize - 1;
-    const int columnsLeft = record.pageOrigin.x();
     int headingsBottom = 0;
     for (const Box& box : record.corner) headingsBottom = std::max(headingsBottom, box.area.bottom() + 1);
     const int blocksTop = headingsBottom + kBlockGap;
@@ -171,10 +170,10 @@ void drawRecord(Paper& paper, const PrintedRecord& record) {
         kBlockGap / 2);
     if (weeks.empty() || blocks.empty()) return;
 
-    const double wholeWidth = columnsLeft + weeks.back().second + 2 * kGap;
+    const double wholeWidth = record.weeksLeft + weeks.back().second + 2 * kGap;
     const double scale = std::clamp(paper.size().width() / wholeWidth, 10 / kTextPixels, 12 / kTextPixels);
     const QSizeF room = paper.size() / scale;
-    const auto bands = groupsWithin(weeks, room.width() - columnsLeft - 2 * kGap);
+    const auto bands = groupsWithin(weeks, room.width() - record.weeksLeft - 2 * kGap);
     const auto rows = groupsWithin(blocks, room.height() - kTitleHeight - blocksTop - 2 * kGap);
 
     QPainter& painter = paper.painter();
@@ -182,7 +181,7 @@ void drawRecord(Paper& paper, const PrintedRecord& record) {
     for (const auto& [left, right] : bands) {
         for (const auto& [top, bottom] : rows) {
             if (!first) paper.newPage();
-            const double width = columnsLeft + right - left;
+            const double width = record.weeksLeft + right - left;
             painter.save();
             painter.scale(scale, scale);
             painter.translate((room.width() - width) / 2, 0);
@@ -192,7 +191,7 @@ void drawRecord(Paper& paper, const PrintedRecord& record) {
             }
             painter.translate(0, kTitleHeight);
             first = false;
-            const QPoint week(columnsLeft - left, 0);
+            const QPoint week(record.weeksLeft - left, 0);
             const QPoint block(0, blocksTop - top);
             const auto inBand = [&](const Box& box) { return box.area.left() >= left && box.area.right() <= right; };
             const auto inRow = [&](const Box& box) { return box.area.top() >= top && box.area.bottom() <= bottom; };
@@ -371,7 +370,7 @@ void GI_MRP_Solucion1::Imprimir_Click() {
                                .headings = boxesOf(*headings_, headings),
                                .columns = boxesOf(*columns_, Qt::white),
                                .cells = boxesOf(*Picture1, Qt::white),
-                               .pageOrigin = scroller_->pageOrigin()};
+                               .weeksLeft = scroller_->pageOrigin().x()};
     print(this, PrinterChoice::DefaultIfAny, [&](Paper& paper) { drawRecord(paper, record); });
 }
 
