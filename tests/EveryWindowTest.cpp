@@ -18,7 +18,9 @@ std::string nameOf(const QObject* object) {
 void expectNothingUndefined(const QWidget& window) {
     static const QRegularExpression undefined("\\b(nan|inf)\\b", QRegularExpression::CaseInsensitiveOption);
     for (const QWidget* control : window.findChildren<QWidget*>()) {
-        const QString text = control->property("text").toString() + control->property("plainText").toString();
+        const auto* cell = dynamic_cast<const GridCell*>(control);
+        const QString text =
+            cell ? cell->text() : control->property("text").toString() + control->property("plainText").toString();
         EXPECT_FALSE(text.contains(undefined)) << text.toStdString();
     }
 }

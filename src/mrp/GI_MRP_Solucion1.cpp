@@ -52,13 +52,13 @@ private:
 };
 
 /// Gives a heading and its cells one width, at which no number is cut off.
-void fitColumn(Label* heading, const TextBoxes& cells, int narrowest, TextWidths& widths) {
+template <typename Cell>
+void fitColumn(Label* heading, const std::vector<Cell*>& cells, int narrowest, TextWidths& widths) {
     constexpr int kPadding = 10;
     int width = std::max(narrowest, heading->minimumSizeHint().width());
-    for (const TextBox* cell : cells)
-        width = std::max(width, std::min(widths.of(cell->text()) + kPadding, kWidestCell));
+    for (const Cell* cell : cells) width = std::max(width, std::min(widths.of(cell->text()) + kPadding, kWidestCell));
     heading->setFixedWidth(width);
-    for (TextBox* cell : cells) cell->setFixedWidth(width);
+    for (Cell* cell : cells) cell->setFixedWidth(width);
 }
 
 /// A label or a cell as it is printed, in pixels from the corner of its pane.
@@ -70,17 +70,22 @@ struct Box {
     QColor fill;
 };
 
-/// What `pane` shows.
+/// What `pane` shows: its labels and cells, but not the box that a cell makes when it is edited.
 std::vector<Box> boxesOf(const QWidget& pane, const QColor& fill) {
     std::vector<Box> boxes;
-    const auto collect = [&](const auto& controls) {
-        for (const auto* control : controls) {
-            if (!isShown(control)) continue;
-            boxes.push_back({control->geometry(), control->text(), control->font().bold(), control->alignment(), fill});
-        }
+    const auto add = [&](const auto* control) {
+        if (!isShown(control)) return;
+        boxes.push_back({control->geometry(), control->text(), control->font().bold(), control->alignment(), fill});
     };
-    collect(pane.findChildren<QLabel*>());
-    collect(pane.findChildren<QLineEdit*>());
+    for (const QObject* child : pane.children()) {
+        if (const auto* label = dynamic_cast<const QLabel*>(child)) {
+            add(label);
+        } else if (const auto* box = dynamic_cast<const QLineEdit*>(child)) {
+            add(box);
+        } else if (const auto* cell = dynamic_cast<const GridCell*>(child)) {
+            add(cell);
+        }
+    }
     return boxes;
 }
 
@@ -254,6 +259,10 @@ TextBoxes GI_MRP_Solucion1::makeCells(QWidget* page, const QString& name, int co
     return cellArray(page, name, count, {kWeekWidth, kRowHeight});
 }
 
+GridCells GI_MRP_Solucion1::makeWeekCells(const QString& name) {
+    return gridCellArray(Picture1, name, kMaxWeeks, {kWeekWidth, kRowHeight});
+}
+
 void GI_MRP_Solucion1::makeBlock(int item) {
     ArtS[item]->asHeading(*Articulo->backColor(), {kItemWidth, kRowHeight})->setText(letterOf(item));
     Block& block = blocks_[item];
@@ -263,7 +272,7 @@ void GI_MRP_Solucion1::makeBlock(int item) {
         caption->asHeading(kWhite, {kCaptionWidth, kRowHeight})->setFixedSize(kCaptionWidth, kRowHeight);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         block.captions[row] = caption;
-        block.cells[row] = makeCells(Picture1, names.cells + letterOf(item), kMaxWeeks);
+        block.cells[row] = makeWeekCells(names.cells + letterOf(item));
     }
 }
 
@@ -320,7 +329,7 @@ void GI_MRP_Solucion1::showPlan(int items, int weeks, const std::array<RecordTex
         const bool inUse = item < items;
         for (int row = 0; row < RowCount; ++row) {
             blocks_[item].captions[row]->setVisible(inUse);
-            const TextBoxes& cells = blocks_[item].cells[row];
+            const GridCells& cells = blocks_[item].cells[row];
             for (int week = 0; week < kMaxWeeks; ++week) cells[week]->setValue(record.rows[row][week]);
             showFirst(cells, inUse ? weeks : 0);
         }
@@ -356,9 +365,9 @@ void GI_MRP_Solucion1::fitColumns() {
     fitColumn(SS, StockSeg, kItemWidth, widths);
     fitColumn(Tiempo, TSS, kItemWidth, widths);
     for (int week = 0; week < kMaxWeeks; ++week) {
-        TextBoxes column;
+        GridCells column;
         for (const Block& block : blocks_) {
-            for (const TextBoxes& cells : block.cells) column.push_back(cells[week]);
+            for (const GridCells& cells : block.cells) column.push_back(cells[week]);
         }
         fitColumn(Semana[week], column, kWeekWidth, widths);
     }

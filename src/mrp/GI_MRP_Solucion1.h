@@ -28,7 +28,7 @@ private:
     /// An item's rows: each has a caption and a cell for each week.
     struct Block {
         std::array<Label*, RowCount> captions{};
-        std::array<TextBoxes, RowCount> cells;
+        std::array<GridCells, RowCount> cells;
     };
 
     void Form_Activate() override;
@@ -37,6 +37,7 @@ private:
     QWidget* makePage(const QString& name);
     Label* makeHeading(QWidget* band, const QString& name, const QString& text, Bgr color);
     TextBoxes makeCells(QWidget* page, const QString& name, int count);
+    GridCells makeWeekCells(const QString& name);
     void makeBlock(int item);
     void layOutBlocks();
 

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <set>
 
+#include "platform/Controls.h"
+
 namespace tremio {
 namespace {
 
@@ -23,10 +25,22 @@ public:
     }
 };
 
+/// A drawn cell, whose value is its text as a text box's is, whether or not anything listens.
+class CellDescription : public QAccessibleWidget {
+public:
+    explicit CellDescription(GridCell* cell) : QAccessibleWidget(cell, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Value ? static_cast<const GridCell*>(widget())->text()
+                                          : QAccessibleWidget::text(kind);
+    }
+};
+
 /// Since something started listening. The platform may say so before it counts as active.
 bool listening = false;
 
 QAccessibleInterface* describe(const QString& className, QObject* object) {
+    if (auto* const cell = dynamic_cast<GridCell*>(object)) return new CellDescription(cell);
     if (listening || QAccessible::isActive() || !object->isWidgetType()) return nullptr;
     auto* const control = static_cast<QWidget*>(object);
     if (className == QLatin1String("QLineEdit")) return new PlainDescription(control, QAccessible::EditableText);

@@ -11,6 +11,10 @@ TextBoxes cellArray(QWidget* window, const QString& name, int count, QSize size)
                         [&](const QString& element, int) { return (new TextBox(window, element))->asCell(size); });
 }
 
+GridCells gridCellArray(QWidget* window, const QString& name, int count, QSize size) {
+    return controlArray(name, count, [&](const QString& element, int) { return new GridCell(window, element, size); });
+}
+
 std::vector<TextBoxes> cellRows(QWidget* window, const QString& name, int rows, int columns, QSize size) {
     std::vector<TextBoxes> cells(rows);
     for (int row = 0; row < rows; ++row) cells[row] = cellArray(window, name + QString::number(row + 1), columns, size);

@@ -21,10 +21,13 @@ auto controlArray(const QString& name, int count, Make make) {
 }
 
 using TextBoxes = std::vector<TextBox*>;
+using GridCells = std::vector<GridCell*>;
 using Labels = std::vector<Label*>;
 
 /// An array of empty table cells.
 TextBoxes cellArray(QWidget* window, const QString& name, int count, QSize size = kCellSize);
+/// The same, drawn until each is first edited, for a table of hundreds.
+GridCells gridCellArray(QWidget* window, const QString& name, int count, QSize size);
 
 /// The rows of a table, each an array of cells: those of "C" are named "C1", "C2"…
 std::vector<TextBoxes> cellRows(QWidget* window, const QString& name, int rows, int columns, QSize size = kCellSize);

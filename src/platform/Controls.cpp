@@ -1,11 +1,15 @@
 #include "platform/Controls.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCompleter>
 #include <QPainter>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QWheelEvent>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "core/NumberSyntax.h"
@@ -120,6 +124,111 @@ double TextBox::number() const {
 
 QSize TextBox::minimumSizeHint() const {
     return narrowest(size_);
+}
+
+GridCell::GridCell(QWidget* window, const QString& name, QSize size) : QWidget(window), size_(size) {
+    setObjectName(name);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::IBeamCursor);
+    setFontOnce(*this, fontForHeight(size.height(), QFont::Normal));
+}
+
+void GridCell::setText(const QString& text) {
+    if (editor_) {
+        editor_->setValue(text.toStdString());
+        return;
+    }
+    if (text == text_) return;
+    text_ = text;
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, text);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+TextBox& GridCell::editor() {
+    if (!editor_) {
+        makeEditor();
+        setFocusProxy(editor_);
+    }
+    return *editor_;
+}
+
+void GridCell::makeEditor() {
+    editor_ = (new TextBox(this, {}))->asCell(size_);
+    editor_->setGeometry(rect());
+    editor_->setValue(std::exchange(text_, {}).toStdString());
+    editor_->show();
+    // Tab comes to the box where it came to the cell.
+    setTabOrder(this, editor_);
+}
+
+QSize GridCell::minimumSizeHint() const {
+    return narrowest(size_);
+}
+
+bool GridCell::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+        case QEvent::ContextMenu:
+            // The click that gave the cell the focus made the box, which takes the click and what follows it.
+            if (editor_) {
+                const std::unique_ptr<QEvent> passed(event->clone());
+                return QCoreApplication::sendEvent(editor_, passed.get());
+            }
+            break;
+        default: break;
+    }
+    return QWidget::event(event);
+}
+
+/// Draws what a text box cell draws: its panel, and its text centred in the line within, or from its beginning
+/// where it doesn't fit.
+void GridCell::paintEvent(QPaintEvent* /*event*/) {
+    if (editor_) return;
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    panel.initFrom(this);
+    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
+    panel.state |= QStyle::State_Sunken;
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    if (text_.isEmpty()) return;
+
+    // Laid out as a box lays out its text, so that it takes the same width.
+    QTextLayout layout(text_, font());
+    QTextOption option = layout.textOption();
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+
+    constexpr int kTextBoxMargin = 2;
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    const QRect room = contents.adjusted(kTextBoxMargin, 0, -kTextBoxMargin, 0);
+    const int used = qRound(line.naturalTextWidth()) + 1;
+    const int indent = used <= room.width() ? (room.width() - used) / 2 : 0;
+    const int top = contents.top() + (contents.height() - fontMetrics().height() + 1) / 2;
+    painter.setClipRect(contents);
+    painter.setPen(palette().color(QPalette::Text));
+    layout.draw(&painter, QPointF(room.left() + indent, top));
+}
+
+void GridCell::focusInEvent(QFocusEvent* event) {
+    // The box takes the focus for the same reason, so that Tab selects its text; becoming the cell's proxy first would
+    // give it the focus for no reason.
+    if (!editor_) makeEditor();
+    editor_->setFocus(event->reason());
+    setFocusProxy(editor_);
+}
+
+void GridCell::resizeEvent(QResizeEvent* /*event*/) {
+    if (editor_) editor_->setGeometry(rect());
 }
 
 Label::Label(QWidget* window, const QString& name, const QString& text) : QLabel(window) {

@@ -75,6 +75,40 @@ private:
     QSize size_ = kFieldSize;
 };
 
+/// A centred table cell that looks like a `TextBox` cell and takes typing as one, for tables of hundreds of cells: a
+/// text box costs many times a plain control to make and to fill, so the cell only draws its text, and makes its box
+/// the first time it takes the focus. From then on the box stands over it, and the cell passes the focus to it.
+class GridCell : public QWidget {
+public:
+    GridCell(QWidget* window, const QString& name, QSize size);
+
+    QString text() const { return editor_ ? editor_->text() : text_; }
+    void setText(const QString& text);
+    std::string value() const { return text().toStdString(); }
+    /// Like `TextBox::setValue`: a text too long for the cell shows its beginning.
+    void setValue(std::string_view value) { setText(toQt(value)); }
+    Qt::Alignment alignment() const { return Qt::AlignCenter; }
+
+    /// The box that takes the typing, made at the first call.
+    TextBox& editor();
+
+    QSize sizeHint() const override { return size_; }
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void makeEditor();
+
+    QSize size_;
+    QString text_;
+    TextBox* editor_ = nullptr;
+};
+
 /// Plain text. A long run of blanks in a caption only marks where it may break, and is drawn as one blank.
 class Label : public QLabel {
 public:

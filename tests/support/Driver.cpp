@@ -105,7 +105,10 @@ std::string Driver::click(const std::string& name) {
 }
 
 void Driver::type(const std::string& name, const std::string& text) {
-    QWidget& field = usable(name);
+    QWidget& control = usable(name);
+    // A drawn cell takes typing in the box that it makes.
+    auto* const cell = dynamic_cast<GridCell*>(&control);
+    QWidget& field = cell ? cell->editor() : control;
     const auto* list = qobject_cast<QComboBox*>(&field);
     QLineEdit* const box = list ? list->lineEdit() : qobject_cast<QLineEdit*>(&field);
     if (!box || box->isReadOnly()) throw std::logic_error(name + " takes no typing");
@@ -140,6 +143,7 @@ std::string Driver::press(Qt::Key key) {
 
 std::string Driver::text(const std::string& name) const {
     const QWidget& found = control(name);
+    if (const auto* cell = dynamic_cast<const GridCell*>(&found)) return cell->value();
     for (const char* property : {"text", "currentText", "plainText"}) {
         if (const QVariant value = found.property(property); value.isValid()) return value.toString().toStdString();
     }
