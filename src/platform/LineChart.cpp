@@ -4,6 +4,7 @@
 #include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPainter>
 
 #include "core/NumberText.h"
 #include "core/Numeric.h"
@@ -50,8 +51,9 @@ QCategoryAxis* axisOver(double lowest, double highest, const std::vector<double>
     axis->setTitleText(toQt(title));
     axis->setTitleFont(theme::font(theme::kSmallTextSize, QFont::Bold));
     axis->setTitleBrush(theme::kMutedText);
-    axis->setLinePenColor(theme::kOutline);
-    axis->setGridLineColor(theme::kHairline);
+    // The plot's frame draws these.
+    axis->setLineVisible(false);
+    axis->setGridLineVisible(false);
     return axis;
 }
 
@@ -63,10 +65,7 @@ QCategoryAxis* positionAxis(const Chart& content) {
 
     const double span = positions.back() - positions.front();
     const double margin = span > 0 ? span / 40 : 1;
-    QCategoryAxis* const axis =
-        axisOver(positions.front() - margin, positions.back() + margin, ticks, content.positionTitle);
-    axis->setGridLineVisible(false);
-    return axis;
+    return axisOver(positions.front() - margin, positions.back() + margin, ticks, content.positionTitle);
 }
 
 QCategoryAxis* valueAxis(const Chart& content) {
@@ -94,7 +93,55 @@ QLineSeries* lineOf(const Series& series, const std::vector<double>& positions) 
     return line;
 }
 
+/// Where an axis's ticks stand, and the range that it shows.
+Scale scaleOf(QCategoryAxis& axis) {
+    Scale scale{axis.min(), axis.max(), {}};
+    for (const QString& label : axis.categoriesLabels()) scale.ticks.push_back(axis.endValue(label));
+    return scale;
+}
+
 }  // namespace
+
+PlotFrame::PlotFrame(QChart& chart) : QGraphicsItem(&chart) {
+    // Beneath the lines of the series.
+    setZValue(-1);
+    QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [this](const QRectF& plot) {
+        prepareGeometryChange();
+        plot_ = plot;
+    });
+}
+
+void PlotFrame::setScales(Scale across, Scale up) {
+    across_ = std::move(across);
+    up_ = std::move(up);
+    update();
+}
+
+QRectF PlotFrame::boundingRect() const {
+    return plot_.adjusted(-kTick - 1, -1, 1, kTick + 1);
+}
+
+void PlotFrame::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/) {
+    if (across_.ticks.empty() || up_.ticks.empty() || plot_.isEmpty()) return;
+    const auto x = [&](double value) {
+        return plot_.left() + (value - across_.lowest) / (across_.highest - across_.lowest) * plot_.width();
+    };
+    const auto y = [&](double value) {
+        return plot_.bottom() - (value - up_.lowest) / (up_.highest - up_.lowest) * plot_.height();
+    };
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(theme::kHairline, 1));
+    for (const double tick : up_.ticks) painter->drawLine(QLineF(plot_.left(), y(tick), plot_.right(), y(tick)));
+    painter->setPen(QPen(theme::kOutline, 1));
+    painter->drawLine(plot_.topLeft(), plot_.bottomLeft());
+    painter->drawLine(plot_.bottomLeft(), plot_.bottomRight());
+    for (const double tick : up_.ticks) painter->drawLine(QLineF(plot_.left() - kTick, y(tick), plot_.left(), y(tick)));
+    for (const double tick : across_.ticks) {
+        painter->drawLine(QLineF(x(tick), plot_.bottom(), x(tick), plot_.bottom() + kTick));
+    }
+    painter->restore();
+}
 
 LineChart::LineChart(QWidget* window, const QString& name) : QChartView(window) {
     setObjectName(name);
@@ -140,10 +187,12 @@ void LineChart::plot(const Chart& content) {
         delete axis;
     }
     chart()->setTitle(toQt(content.title));
+    frame_->setScales({}, {});
     if (content.series.empty() || content.positions.empty()) return;
 
     QCategoryAxis* const horizontal = positionAxis(content);
     QCategoryAxis* const vertical = valueAxis(content);
+    frame_->setScales(scaleOf(*horizontal), scaleOf(*vertical));
     chart()->addAxis(horizontal, Qt::AlignBottom);
     chart()->addAxis(vertical, Qt::AlignLeft);
     for (const Series& series : content.series) {

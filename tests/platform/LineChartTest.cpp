@@ -63,6 +63,33 @@ TEST(LineChart, IsLaidOutBeforeItsFirstPaintingAndPaintedOnce) {
     EXPECT_GT(view.chart()->plotArea().width(), 300);
 }
 
+/// The lines across an image in a colour: runs of rows that are more than half of it.
+int linesAcross(const QImage& image, const QColor& color) {
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        int matching = 0;
+        for (int x = 0; x < image.width(); ++x) matching += image.pixel(x, y) == color.rgb();
+        const bool across = matching * 2 > image.width();
+        lines += across && !inLine;
+        inLine = across;
+    }
+    return lines;
+}
+
+TEST(LineChart, DrawsALineAcrossAtEachValueOnScreenAndOnPaper) {
+    LineChart view(nullptr, "MSChart1");
+    view.resize(500, 300);
+    // No series lies along a value, where it would hide the line.
+    view.draw({.positions = {1, 2, 3}, .series = {{"Media", Ink::Blue, Stroke::Marked, {50.1, 52.1, 49.2}}}});
+    view.show();
+    for (int round = 0; round < 4; ++round) QApplication::processEvents();
+    const int values = static_cast<int>(valueLabels(view).size());
+    ASSERT_GE(values, 4);
+    EXPECT_EQ(linesAcross(view.grab().toImage(), theme::kHairline), values);
+    EXPECT_EQ(linesAcross(view.picture(), theme::kHairline), values);
+}
+
 TEST(LineChart, ThePictureShowsTheLinesThoughTheViewWasNeverShown) {
     LineChart view(nullptr, "MSChart1");
     view.draw(sampleChart());
