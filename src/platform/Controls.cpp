@@ -339,7 +339,8 @@ QSize Label::sizeWithin(int width) const {
     for (const Measure& earlier : measures_) {
         if (earlier.sameAs(wanted)) return earlier.size;
     }
-    const int room = std::max(1, width - padding().left() - padding().right());
+    // A text that doesn't wrap takes its own width in any room.
+    const int room = wordWrap() ? std::max(1, width - padding().left() - padding().right()) : QWIDGETSIZE_MAX;
     Measure& made = measures_[nextMeasure_++ % measures_.size()];
     made = wanted;
     made.size = measured(fontMetrics(), font(), room, wordWrap(), drawnText()).grownBy(padding());
