@@ -158,6 +158,15 @@ LineChart::LineChart(QWidget* window, const QString& name) : QChartView(window) 
     chart()->legend()->setFont(theme::font(theme::kTextSize));
     chart()->legend()->setLabelColor(theme::kText);
     chart()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    scene()->installEventFilter(this);
+}
+
+bool LineChart::eventFilter(QObject* watched, QEvent* event) {
+    // Nothing in a chart takes the focus or looks other in an inactive window, and an activated scene would repaint
+    // the whole chart right after its first painting.
+    const bool activation = event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
+    if (watched == scene() && activation) return true;
+    return QChartView::eventFilter(watched, event);
 }
 
 void LineChart::draw(const Chart& content) {

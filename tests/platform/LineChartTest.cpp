@@ -1,5 +1,6 @@
 #include "platform/LineChart.h"
 
+#include <QtTest/qtestsystem.h>
 #include <QCategoryAxis>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -52,13 +53,20 @@ struct Paintings : QObject {
     int count = 0;
 };
 
-TEST(LineChart, IsLaidOutBeforeItsFirstPaintingAndPaintedOnce) {
+TEST(LineChart, IsLaidOutBeforeItsFirstPaintingAndPaintedOnceThoughItsWindowBecomesActive) {
     LineChart view(nullptr, "MSChart1");
     view.resize(500, 300);
     view.draw(sampleChart());
     const Paintings paintings(*view.viewport());
     view.show();
     for (int round = 0; round < 4; ++round) QApplication::processEvents();
+    QWidget other;
+    other.show();
+    for (QWidget* active : {&other, static_cast<QWidget*>(&view)}) {
+        active->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(active));
+        for (int round = 0; round < 4; ++round) QApplication::processEvents();
+    }
     EXPECT_EQ(paintings.count, 1);
     EXPECT_GT(view.chart()->plotArea().width(), 300);
 }
