@@ -27,8 +27,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
     }
 
-    static void typeInto(QWidget* focused, const QString& text) { QTest::keyClicks(focused, text); }
-
     QWidget window_;
     std::vector<GridCell*> cells_;
 };
@@ -40,13 +38,7 @@ TEST_F(GridCellTest, LooksLikeATextBoxCellWhateverItsText) {
     for (const char* text : {"", "0", "4608", "-12.5", "1 caja", "ÁÉÑ", "123456789012345"}) {
         cells_[1]->setValue(text);
         box->setValue(text);
-        const QImage drawn = cells_[1]->grab().toImage();
-        const QImage built = box->grab().toImage();
-        EXPECT_EQ(drawn, built) << text;
-        if (drawn != built) {
-            drawn.save(QString("/tmp/cell-%1.png").arg(text));
-            built.save(QString("/tmp/box-%1.png").arg(text));
-        }
+        EXPECT_EQ(cells_[1]->grab().toImage(), box->grab().toImage()) << text;
     }
 }
 
@@ -60,7 +52,7 @@ TEST_F(GridCellTest, TakesTypingInTheBoxThatItMakesWhenFirstFocused) {
     QTest::keyClick(first, Qt::Key_Tab);
     QWidget* const second = QApplication::focusWidget();
     ASSERT_EQ(second, &cells_[1]->editor());
-    typeInto(second, "12");
+    QTest::keyClicks(second, "12");
     EXPECT_EQ(cells_[1]->value(), "12");
 
     QTest::keyClick(second, Qt::Key_Backtab);
@@ -79,7 +71,7 @@ TEST_F(GridCellTest, AClickPutsTheCaretWhereItFalls) {
     cells_[2]->setValue("4608");
     QTest::mouseClick(cells_[2], Qt::LeftButton, {}, {2, kSize.height() / 2});
     ASSERT_EQ(QApplication::focusWidget(), &cells_[2]->editor());
-    typeInto(QApplication::focusWidget(), "1");
+    QTest::keyClicks(QApplication::focusWidget(), "1");
     EXPECT_EQ(cells_[2]->value(), "14608");
 }
 
