@@ -1,6 +1,7 @@
 #include "platform/LineChart.h"
 
 #include <QCategoryAxis>
+#include <QGraphicsItem>
 #include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -93,6 +94,13 @@ QLineSeries* lineOf(const Series& series, const std::vector<double>& positions) 
     return line;
 }
 
+/// The range that an axis shows, and the values at its ticks.
+struct Scale {
+    double lowest = 0;
+    double highest = 1;
+    std::vector<double> ticks;
+};
+
 /// Where an axis's ticks stand, and the range that it shows.
 Scale scaleOf(QCategoryAxis& axis) {
     Scale scale{axis.min(), axis.max(), {}};
@@ -101,6 +109,26 @@ Scale scaleOf(QCategoryAxis& axis) {
 }
 
 }  // namespace
+
+/// The frame of a chart's plot, with its ticks and a line across at each of the values' ticks. The chart would draw
+/// each as an item of its own, and smooth it at many times the cost of a line on whole pixels.
+class PlotFrame : public QGraphicsItem {
+public:
+    explicit PlotFrame(QChart& chart);
+
+    /// Across and up. With no ticks, nothing is drawn.
+    void setScales(Scale across, Scale up);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    static constexpr double kTick = 5;
+
+    QRectF plot_;
+    Scale across_;
+    Scale up_;
+};
 
 PlotFrame::PlotFrame(QChart& chart) : QGraphicsItem(&chart) {
     // Beneath the lines of the series.
@@ -122,7 +150,9 @@ QRectF PlotFrame::boundingRect() const {
 }
 
 void PlotFrame::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/) {
-    if (across_.ticks.empty() || up_.ticks.empty() || plot_.isEmpty()) return;
+    const bool shown = !across_.ticks.empty() && !up_.ticks.empty() && across_.lowest < across_.highest &&
+                       up_.lowest < up_.highest && !plot_.isEmpty();
+    if (!shown) return;
     const auto x = [&](double value) {
         return plot_.left() + (value - across_.lowest) / (across_.highest - across_.lowest) * plot_.width();
     };
@@ -143,7 +173,7 @@ void PlotFrame::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*optio
     painter->restore();
 }
 
-LineChart::LineChart(QWidget* window, const QString& name) : QChartView(window) {
+LineChart::LineChart(QWidget* window, const QString& name) : QChartView(window), frame_(new PlotFrame(*chart())) {
     setObjectName(name);
     setFocusPolicy(Qt::NoFocus);
     setRenderHint(QPainter::Antialiasing);

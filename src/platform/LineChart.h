@@ -1,39 +1,12 @@
 #pragma once
 
 #include <QChartView>
-#include <QGraphicsItem>
-#include <vector>
 
 #include "core/Chart.h"
 
 namespace tremio {
 
-/// The range that an axis shows, and the values at its ticks.
-struct Scale {
-    double lowest = 0;
-    double highest = 1;
-    std::vector<double> ticks;
-};
-
-/// The frame of a chart's plot, with its ticks and a line across at each of the values' ticks. The chart would draw
-/// each as an item of its own, and smooth it at many times the cost of a line on whole pixels.
-class PlotFrame : public QGraphicsItem {
-public:
-    explicit PlotFrame(QChart& chart);
-
-    /// Across and up. With no ticks, nothing is drawn.
-    void setScales(Scale across, Scale up);
-
-    QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
-private:
-    static constexpr double kTick = 5;
-
-    QRectF plot_;
-    Scale across_;
-    Scale up_;
-};
+class PlotFrame;
 
 class LineChart : public QChartView {
 public:
@@ -56,7 +29,8 @@ private:
     void plot(const Chart& content);
 
     Chart content_;
-    PlotFrame* const frame_ = new PlotFrame(*chart());
+    /// The plot's frame, ticks and lines across.
+    PlotFrame* const frame_;
 };
 
 }  // namespace tremio
