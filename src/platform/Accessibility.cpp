@@ -25,15 +25,44 @@ public:
     }
 };
 
-/// A drawn cell, whose value is its text as a text box's is, whether or not anything listens.
-class CellDescription : public QAccessibleWidget {
+/// A drawn cell, described as a text box is, whether or not anything listens: its text is its value, and can be read
+/// but not selected. Its box, once made, is described on its own.
+class CellDescription : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit CellDescription(GridCell* cell) : QAccessibleWidget(cell, QAccessible::EditableText) {}
 
-    QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Value ? static_cast<const GridCell*>(widget())->text()
-                                          : QAccessibleWidget::text(kind);
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
     }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Value ? shown() : QAccessibleWidget::text(kind);
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+    void removeSelection(int /*selectionIndex*/) override {}
+    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
+    QRect characterRect(int /*offset*/) const override { return {}; }
+    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+    QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QString shown() const { return static_cast<const GridCell*>(widget())->text(); }
 };
 
 /// Since something started listening. The platform may say so before it counts as active.

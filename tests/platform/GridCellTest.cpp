@@ -81,6 +81,8 @@ TEST_F(GridCellTest, IsDescribedAsAnEditableTextWithItsValue) {
     ASSERT_NE(described, nullptr);
     EXPECT_EQ(described->role(), QAccessible::EditableText);
     EXPECT_EQ(described->text(QAccessible::Value), "250");
+    ASSERT_NE(described->textInterface(), nullptr);
+    EXPECT_EQ(described->textInterface()->text(0, described->textInterface()->characterCount()), "250");
 }
 
 }  // namespace
