@@ -22,6 +22,11 @@ QColor colorOf(Ink ink) {
     return ink == Ink::Green ? QColor(0x2E, 0x7D, 0x32) : theme::kAccent;
 }
 
+/// A dashed line that the chart would stroke as one path, at many times the cost of its dashes drawn as lines.
+bool drawnDashed(const Series& series) {
+    return (series.stroke == Stroke::Dashed || series.stroke == Stroke::DashDotted) && series.values.size() > 1;
+}
+
 QPen penOf(const Series& series) {
     QPen pen(colorOf(series.ink), series.stroke == Stroke::Marked ? 2 : 1.6, Qt::SolidLine, Qt::FlatCap);
     if (series.stroke == Stroke::Dashed) pen.setDashPattern({4, 2.5});
@@ -91,6 +96,8 @@ QLineSeries* lineOf(const Series& series, const std::vector<double>& positions) 
     line->setPen(penOf(series));
     line->setPointsVisible(series.stroke == Stroke::Marked || points.size() == 1);
     line->setMarkerSize(3.5);
+    // It keeps its points and its legend's sample.
+    if (drawnDashed(series)) line->setOpacity(0);
     return line;
 }
 
@@ -110,14 +117,15 @@ Scale scaleOf(QCategoryAxis& axis) {
 
 }  // namespace
 
-/// The frame of a chart's plot, with its ticks and a line across at each of the values' ticks. The chart would draw
-/// each as an item of its own, and smooth it at many times the cost of a line on whole pixels.
-class PlotFrame : public QGraphicsItem {
+/// What the chart would draw at many times the cost: the frame of the plot with its ticks and a line across at each of
+/// the values' ticks, each of which would be an item of its own, smoothed, where they lie on whole pixels; and the
+/// dashed lines, stroked as paths, where they are dashes drawn as lines.
+class PlotLines : public QGraphicsItem {
 public:
-    explicit PlotFrame(QChart& chart);
+    explicit PlotLines(QChart& chart);
 
-    /// Across and up. With no ticks, nothing is drawn.
-    void setScales(Scale across, Scale up);
+    /// Across and up, and the dashed lines in values. With no ticks, nothing is drawn.
+    void draw(Scale across, Scale up, std::vector<std::pair<QPen, QPolygonF>> dashed);
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -125,12 +133,17 @@ public:
 private:
     static constexpr double kTick = 5;
 
+    void drawFrame(QPainter& painter) const;
+    void drawDashed(QPainter& painter) const;
+    QPointF at(QPointF value) const;
+
     QRectF plot_;
     Scale across_;
     Scale up_;
+    std::vector<std::pair<QPen, QPolygonF>> dashed_;
 };
 
-PlotFrame::PlotFrame(QChart& chart) : QGraphicsItem(&chart) {
+PlotLines::PlotLines(QChart& chart) : QGraphicsItem(&chart) {
     // Beneath the lines of the series.
     setZValue(-1);
     QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [this](const QRectF& plot) {
@@ -139,41 +152,80 @@ PlotFrame::PlotFrame(QChart& chart) : QGraphicsItem(&chart) {
     });
 }
 
-void PlotFrame::setScales(Scale across, Scale up) {
+void PlotLines::draw(Scale across, Scale up, std::vector<std::pair<QPen, QPolygonF>> dashed) {
     across_ = std::move(across);
     up_ = std::move(up);
+    dashed_ = std::move(dashed);
     update();
 }
 
-QRectF PlotFrame::boundingRect() const {
+QRectF PlotLines::boundingRect() const {
     return plot_.adjusted(-kTick - 1, -1, 1, kTick + 1);
 }
 
-void PlotFrame::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/) {
+QPointF PlotLines::at(QPointF value) const {
+    return {plot_.left() + (value.x() - across_.lowest) / (across_.highest - across_.lowest) * plot_.width(),
+            plot_.bottom() - (value.y() - up_.lowest) / (up_.highest - up_.lowest) * plot_.height()};
+}
+
+void PlotLines::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/) {
     const bool shown = !across_.ticks.empty() && !up_.ticks.empty() && across_.lowest < across_.highest &&
                        up_.lowest < up_.highest && !plot_.isEmpty();
     if (!shown) return;
-    const auto x = [&](double value) {
-        return plot_.left() + (value - across_.lowest) / (across_.highest - across_.lowest) * plot_.width();
-    };
-    const auto y = [&](double value) {
-        return plot_.bottom() - (value - up_.lowest) / (up_.highest - up_.lowest) * plot_.height();
-    };
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(QPen(theme::kHairline, 1));
-    for (const double tick : up_.ticks) painter->drawLine(QLineF(plot_.left(), y(tick), plot_.right(), y(tick)));
-    painter->setPen(QPen(theme::kOutline, 1));
-    painter->drawLine(plot_.topLeft(), plot_.bottomLeft());
-    painter->drawLine(plot_.bottomLeft(), plot_.bottomRight());
-    for (const double tick : up_.ticks) painter->drawLine(QLineF(plot_.left() - kTick, y(tick), plot_.left(), y(tick)));
-    for (const double tick : across_.ticks) {
-        painter->drawLine(QLineF(x(tick), plot_.bottom(), x(tick), plot_.bottom() + kTick));
-    }
+    drawFrame(*painter);
+    drawDashed(*painter);
     painter->restore();
 }
 
-LineChart::LineChart(QWidget* window, const QString& name) : QChartView(window), frame_(new PlotFrame(*chart())) {
+void PlotLines::drawFrame(QPainter& painter) const {
+    const auto y = [&](double value) { return at({across_.lowest, value}).y(); };
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(theme::kHairline, 1));
+    for (const double tick : up_.ticks) painter.drawLine(QLineF(plot_.left(), y(tick), plot_.right(), y(tick)));
+    painter.setPen(QPen(theme::kOutline, 1));
+    painter.drawLine(plot_.topLeft(), plot_.bottomLeft());
+    painter.drawLine(plot_.bottomLeft(), plot_.bottomRight());
+    for (const double tick : up_.ticks) painter.drawLine(QLineF(plot_.left() - kTick, y(tick), plot_.left(), y(tick)));
+    for (const double tick : across_.ticks) {
+        const double x = at({tick, up_.lowest}).x();
+        painter.drawLine(QLineF(x, plot_.bottom(), x, plot_.bottom() + kTick));
+    }
+}
+
+/// Each line's dashes in turn, as the pen's pattern would lay them along it from its first point.
+void PlotLines::drawDashed(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(plot_);
+    for (const auto& [pen, values] : dashed_) {
+        const QList<qreal> pattern = pen.dashPattern();
+        std::size_t part = 0;
+        double left = pattern.at(0) * pen.widthF();
+        QList<QLineF> dashes;
+        for (qsizetype i = 1; i < values.size(); ++i) {
+            const QLineF stretch(at(values[i - 1]), at(values[i]));
+            const double length = stretch.length();
+            // What is left of a part or a stretch below a billionth of a pixel is none.
+            constexpr double kNone = 1e-9;
+            for (double from = 0; length - from > kNone;) {
+                const double step = std::min(left, length - from);
+                if (part % 2 == 0)
+                    dashes.append({stretch.pointAt(from / length), stretch.pointAt((from + step) / length)});
+                from += step;
+                left -= step;
+                if (left > kNone) continue;
+                part = (part + 1) % pattern.size();
+                left = pattern.at(static_cast<qsizetype>(part)) * pen.widthF();
+            }
+        }
+        QPen solid = pen;
+        solid.setStyle(Qt::SolidLine);
+        painter.setPen(solid);
+        painter.drawLines(dashes);
+    }
+}
+
+LineChart::LineChart(QWidget* window, const QString& name) : QChartView(window), lines_(new PlotLines(*chart())) {
     setObjectName(name);
     setFocusPolicy(Qt::NoFocus);
     setRenderHint(QPainter::Antialiasing);
@@ -226,12 +278,20 @@ void LineChart::plot(const Chart& content) {
         delete axis;
     }
     chart()->setTitle(toQt(content.title));
-    frame_->setScales({}, {});
+    lines_->draw({}, {}, {});
     if (content.series.empty() || content.positions.empty()) return;
 
     QCategoryAxis* const horizontal = positionAxis(content);
     QCategoryAxis* const vertical = valueAxis(content);
-    frame_->setScales(scaleOf(*horizontal), scaleOf(*vertical));
+    std::vector<std::pair<QPen, QPolygonF>> dashed;
+    for (const Series& series : content.series) {
+        if (!drawnDashed(series)) continue;
+        QPolygonF values;
+        for (std::size_t i = 0; i < content.positions.size(); ++i)
+            values.append({content.positions[i], series.values.at(i)});
+        dashed.emplace_back(penOf(series), values);
+    }
+    lines_->draw(scaleOf(*horizontal), scaleOf(*vertical), std::move(dashed));
     chart()->addAxis(horizontal, Qt::AlignBottom);
     chart()->addAxis(vertical, Qt::AlignLeft);
     for (const Series& series : content.series) {

@@ -6,7 +6,7 @@
 
 namespace tremio {
 
-class PlotFrame;
+class PlotLines;
 
 class LineChart : public QChartView {
 public:
@@ -29,8 +29,8 @@ private:
     void plot(const Chart& content);
 
     Chart content_;
-    /// The plot's frame, ticks and lines across.
-    PlotFrame* const frame_;
+    /// The plot's frame and the dashed lines.
+    PlotLines* const lines_;
 };
 
 }  // namespace tremio

@@ -98,6 +98,36 @@ TEST(LineChart, DrawsALineAcrossAtEachValueOnScreenAndOnPaper) {
     EXPECT_EQ(linesAcross(view.picture(), theme::kHairline), values);
 }
 
+/// The runs of a colour along the row where it is most.
+int dashesAlong(const QImage& image, const QColor& color) {
+    int most = 0;
+    int dashes = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int count = 0;
+        int runs = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inColor = image.pixel(x, y) == color.rgb();
+            count += inColor;
+            runs += inColor && (x == 0 || image.pixel(x - 1, y) != color.rgb());
+        }
+        if (count > most) std::tie(most, dashes) = std::pair(count, runs);
+    }
+    return dashes;
+}
+
+TEST(LineChart, DrawsADashedLineInDashesOnScreenAndOnPaper) {
+    LineChart view(nullptr, "MSChart1");
+    view.resize(500, 300);
+    view.draw({.positions = {1, 2, 3},
+               .series = {{"Media", Ink::Blue, Stroke::Marked, {50.1, 52.1, 49.2}},
+                          {"LSC", Ink::Red, Stroke::Dashed, {51.3, 51.3, 51.3}}}});
+    view.show();
+    for (int round = 0; round < 4; ++round) QApplication::processEvents();
+    const QColor red(0xC6, 0x28, 0x28);
+    EXPECT_GT(dashesAlong(view.grab().toImage(), red), 20);
+    EXPECT_GT(dashesAlong(view.picture(), red), 20);
+}
+
 TEST(LineChart, ThePictureShowsTheLinesThoughTheViewWasNeverShown) {
     LineChart view(nullptr, "MSChart1");
     view.draw(sampleChart());
