@@ -170,21 +170,14 @@ ControlLines shownLines(const ControlProblem& problem) {
             .meanSpread = lines.meanSpread};
 }
 
-std::vector<double> statisticsOf(const ControlProblem& problem) {
-    if (problem.kind == Deviation || problem.kind == Range) return problem.second;
-    std::vector<double> statistics = problem.first;
-    if (problem.kind == Proportion || problem.kind == DefectsPerUnit) {
-        std::ranges::transform(problem.first, problem.second, statistics.begin(), std::divides());
-    }
-    return statistics;
-}
-
-/// The point of each sample, with what rounding may leave in it.
-std::vector<Rounded> exactStatisticsOf(const ControlProblem& problem) {
+/// The point of each sample; as `Rounded`, with what rounding may leave in it.
+template <typename Number>
+std::vector<Number> statisticsOf(const ControlProblem& problem) {
     if (problem.kind == Deviation || problem.kind == Range) return {problem.second.begin(), problem.second.end()};
-    std::vector<Rounded> statistics(problem.first.begin(), problem.first.end());
+    std::vector<Number> statistics(problem.first.begin(), problem.first.end());
     if (problem.kind == Proportion || problem.kind == DefectsPerUnit) {
-        for (std::size_t i = 0; i < statistics.size(); ++i) statistics[i] = statistics[i] / problem.second.at(i);
+        for (std::size_t i = 0; i < statistics.size(); ++i)
+            statistics[i] = statistics[i] / Number(problem.second.at(i));
     }
     return statistics;
 }
@@ -214,9 +207,9 @@ double meanProportion(const ControlProblem& problem) {
 
 ControlSolution solve(const ControlProblem& problem) {
     if (problem.first.empty()) return {};
-    ControlSolution solution{.statistics = statisticsOf(problem), .lines = shownLines(problem)};
+    ControlSolution solution{.statistics = statisticsOf<double>(problem), .lines = shownLines(problem)};
     const Lines<Rounded> exact = controlLines<Rounded>(problem, asIs<Rounded>);
-    const std::vector<Rounded> statistics = exactStatisticsOf(problem);
+    const std::vector<Rounded> statistics = statisticsOf<Rounded>(problem);
     // Out only when beyond the limit both as the report shows it and in exact arithmetic.
     for (int i = 0; i < std::ssize(statistics); ++i) {
         const double statistic = solution.statistics[i];
