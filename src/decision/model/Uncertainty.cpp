@@ -32,7 +32,7 @@ UncertaintySolution decideUnderUncertainty(const UncertaintyProblem& problem) {
         .laplace = preferLargest(weightedSums(table, std::vector(states, probability))),
     };
     if (const std::optional<double> alpha = problem.optimism) {
-        const Matrix extremes = transposed({rowMaxima(table), rowMinima(table)});
+        const Matrix extremes = transposed({solution.maximax.values, solution.wald.values});
         solution.hurwicz = preferLargest(weightedSums(extremes, {*alpha, Rounded::exact(1) - *alpha}));
     }
     return solution;
