@@ -415,13 +415,17 @@ void ComboBox::react() const {
 CountList::CountList(QWidget* window, const QString& name, int first, int last)
     : ComboBox(window, name, Typing::Allowed, countEntries(first, last)), first_(first) {}
 
+std::optional<int> CountList::spelled() const {
+    return parseWhole(value(), first_, first_ + count() - 1);
+}
+
 int CountList::spelledCount() const {
-    return parseWhole(value(), first_, first_ + count() - 1).value_or(0);
+    return spelled().value_or(0);
 }
 
 int CountList::entryNamed() const {
-    const std::optional<int> spelled = parseWhole(value(), first_, first_ + count() - 1);
-    return spelled ? *spelled - first_ : -1;
+    const std::optional<int> count = spelled();
+    return count ? *count - first_ : -1;
 }
 
 QStringList countEntries(int first, int last) {

@@ -228,6 +228,9 @@ public:
     int entryNamed() const override;
 
 private:
+    /// The count in range that the text spells, if any.
+    std::optional<int> spelled() const;
+
     int first_;
 };
 
