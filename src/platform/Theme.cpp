@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <tuple>
 
 #include "platform/ApplicationOwned.h"
 #include "platform/Icons.h"
@@ -55,12 +54,7 @@ struct PanelLook {
     double borderWidth;
     double scale;
 
-    auto operator<=>(const PanelLook& other) const {
-        return std::tie(width, height, fill, border, radius, borderWidth, scale) <=>
-               std::tie(other.width, other.height, other.fill, other.border, other.radius, other.borderWidth,
-                        other.scale);
-    }
-    bool operator==(const PanelLook& other) const = default;
+    auto operator<=>(const PanelLook& other) const = default;
 };
 
 /// The fonts and panels made so far. They go with the application, as fonts and pixmaps must.
