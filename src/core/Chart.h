@@ -32,6 +32,8 @@ struct Chart {
     std::vector<double> positions{};  ///< Along the horizontal axis, ascending; each is labelled where there is room.
     std::vector<Series> series{};
     std::optional<AxisScale> valueAxis{};  ///< Automatic if there is none.
+    /// What a reader is told of it besides its series, such as the points that lie out of control.
+    std::string remark{};
 };
 
 /// A scale with round divisions that covers all the values of the series.

@@ -1,16 +1,24 @@
 #include "platform/Accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <set>
 
 #include "platform/Controls.h"
+#include "platform/LineChart.h"
 
 namespace tremio {
 namespace {
 
-/// The description of a box or a label while nothing listens: its name, role, state and place.
+/// The name that the control's captions give it, or else the one that Qt would give it, as one line.
+QString nameOf(const QAccessibleWidget& description, const NamedField& field) {
+    const QString spoken = field.spokenName().text();
+    return spoken.isEmpty() ? description.QAccessibleWidget::text(QAccessible::Name).simplified() : spoken;
+}
+
+/// The description of a label while nothing listens: its name, role, state and place.
 class PlainDescription : public QAccessibleWidget {
 public:
     PlainDescription(QWidget* control, QAccessible::Role role) : QAccessibleWidget(control, role) {
@@ -25,19 +33,10 @@ public:
     }
 };
 
-/// A drawn cell, described as a text box is, whether or not anything listens: its text is its value, and can be read
-/// but not selected. Its box, once made, is described on its own.
-class CellDescription : public QAccessibleWidget, public QAccessibleTextInterface {
+/// A text that can be read but not selected or changed.
+class ReadOnlyText : public QAccessibleTextInterface {
 public:
-    explicit CellDescription(GridCell* cell) : QAccessibleWidget(cell, QAccessible::EditableText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Value ? shown() : QAccessibleWidget::text(kind);
-    }
+    virtual QString shown() const = 0;
 
     QString text(int startOffset, int endOffset) const override {
         return shown().mid(startOffset, endOffset - startOffset);
@@ -60,19 +59,190 @@ public:
         *endOffset = characterCount();
         return {};
     }
+};
+
+/// A text box: named by its captions, its text its value, which can be read, selected and edited.
+class BoxDescription : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+public:
+    explicit BoxDescription(TextBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = box().isReadOnly();
+        state.editable = !box().isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return nameOf(*this, box());
+        if (kind == QAccessible::Value) return box().text();
+        return QAccessibleWidget::text(kind);
+    }
+    void setText(QAccessible::Text kind, const QString& text) override {
+        if (kind != QAccessible::Value) return QAccessibleWidget::setText(kind, text);
+        if (!box().isReadOnly()) box().setText(text);
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        return box().text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(box().text().size()); }
+    int cursorPosition() const override { return box().cursorPosition(); }
+    void setCursorPosition(int position) override { box().setCursorPosition(position); }
+    int selectionCount() const override { return box().hasSelectedText() ? 1 : 0; }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !box().hasSelectedText()) return;
+        *startOffset = box().selectionStart();
+        *endOffset = *startOffset + box().selectionLength();
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0) box().deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0) box().setSelection(startOffset, endOffset - startOffset);
+    }
+    QRect characterRect(int offset) const override { return box().characterRect(offset); }
+    int offsetAtPoint(const QPoint& point) const override { return box().cursorPositionAt(box().mapFromGlobal(point)); }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        box().setCursorPosition(endIndex);
+        box().setCursorPosition(startIndex);
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (box().isReadOnly()) return;
+        box().setText(box().text().replace(startOffset, endOffset - startOffset, text));
+        box().setCursorPosition(startOffset + static_cast<int>(text.size()));
+    }
 
 private:
-    QString shown() const { return static_cast<const GridCell*>(widget())->text(); }
+    TextBox& box() const { return *static_cast<TextBox*>(widget()); }
+};
+
+/// A drawn cell, described as a text box is, whether or not anything listens: its text is its value, and can be read
+/// but not selected. Its box, once made, is described on its own.
+class CellDescription : public QAccessibleWidget, public ReadOnlyText {
+public:
+    explicit CellDescription(GridCell* cell) : QAccessibleWidget(cell, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return nameOf(*this, cell());
+        return kind == QAccessible::Value ? shown() : QAccessibleWidget::text(kind);
+    }
+
+private:
+    const GridCell& cell() const { return *static_cast<const GridCell*>(widget()); }
+    QString shown() const override { return cell().text(); }
+};
+
+/// A list: named by its caption, and its value, the entry that it shows, read as its text.
+class ListDescription : public QAccessibleWidget, public ReadOnlyText {
+public:
+    explicit ListDescription(ComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = popup() && popup()->isVisible();
+        state.collapsed = !state.expanded;
+        state.editable = list().isEditable();
+        return state;
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return nameOf(*this, list());
+        return kind == QAccessible::Value ? shown() : QAccessibleWidget::text(kind);
+    }
+    void setText(QAccessible::Text kind, const QString& text) override {
+        if (kind != QAccessible::Value) return QAccessibleWidget::setText(kind, text);
+        if (const int entry = list().findText(text); entry >= 0) list().choose(entry);
+    }
+
+    // The entries, made only once the list has first been opened, and the box where a count can be typed.
+    int childCount() const override { return static_cast<int>(parts().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QWidget*> all = parts();
+        return index >= 0 && index < std::ssize(all) ? QAccessible::queryAccessibleInterface(all[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QWidget*> all = parts();
+        const auto found = std::find(all.begin(), all.end(), child ? child->object() : nullptr);
+        return found == all.end() ? -1 : static_cast<int>(found - all.begin());
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& actionName) override {
+        if (actionName == showMenuAction() || actionName == pressAction()) return list().showPopup();
+        QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    ComboBox& list() const { return *static_cast<ComboBox*>(widget()); }
+    QString shown() const override { return list().currentText(); }
+    QAbstractItemView* popup() const { return list().findChild<QAbstractItemView*>(); }
+    std::vector<QWidget*> parts() const {
+        std::vector<QWidget*> all;
+        if (QAbstractItemView* const entries = popup()) all.push_back(entries);
+        if (QLineEdit* const typed = list().lineEdit()) all.push_back(typed);
+        return all;
+    }
+};
+
+/// A chart, named by its title; its description says what a sighted student reads off it.
+class ChartDescription : public QAccessibleWidget {
+public:
+    explicit ChartDescription(LineChart* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+    QString text(QAccessible::Text kind) const override {
+        const auto& chart = *static_cast<const LineChart*>(widget());
+        if (kind == QAccessible::Name) return chart.title();
+        if (kind == QAccessible::Description) return chart.summary();
+        return QAccessibleWidget::text(kind);
+    }
 };
 
 /// Since something started listening. The platform may say so before it counts as active.
 bool listening = false;
 
 QAccessibleInterface* describe(const QString& className, QObject* object) {
-    if (auto* const cell = dynamic_cast<GridCell*>(object)) return new CellDescription(cell);
-    if (listening || QAccessible::isActive() || !object->isWidgetType()) return nullptr;
+    if (!object->isWidgetType()) return nullptr;
     auto* const control = static_cast<QWidget*>(object);
-    if (className == QLatin1String("QLineEdit")) return new PlainDescription(control, QAccessible::EditableText);
+    if (auto* const box = dynamic_cast<TextBox*>(control)) return new BoxDescription(box);
+    if (auto* const cell = dynamic_cast<GridCell*>(control)) return new CellDescription(cell);
+    if (auto* const list = dynamic_cast<ComboBox*>(control)) return new ListDescription(list);
+    if (auto* const chart = dynamic_cast<LineChart*>(control)) return new ChartDescription(chart);
+    // A window of ours, which Qt would take for a plain panel.
+    if (className == QLatin1String("QWidget") && control->isWindow()) {
+        return new QAccessibleWidget(control, QAccessible::Window);
+    }
+    if (listening || QAccessible::isActive()) return nullptr;
     if (className == QLatin1String("QLabel")) return new PlainDescription(control, QAccessible::StaticText);
     return nullptr;
 }

@@ -11,6 +11,14 @@ bool showsFirst(const Controls& controls, int count) {
 
 }  // namespace
 
+void CellTable::nameCells() const {
+    for (std::size_t row = 0; row < cells_.size(); ++row) {
+        for (std::size_t column = 0; column < cells_[row].size(); ++column) {
+            nameBy(cells_[row][column], {{rowHeadings_[row]}, {columnHeadings_[column]}});
+        }
+    }
+}
+
 Grid* CellTable::layOut(const Item& corner) const {
     std::vector<Items> lines = {{corner}};
     lines.back().insert(lines.back().end(), columnHeadings_.begin(), columnHeadings_.end());

@@ -15,7 +15,9 @@ public:
         : rowHeadings_(rowHeadings.begin(), rowHeadings.end()),
           columnHeadings_(columnHeadings.begin(), columnHeadings.end()),
           cells_(cellRows(window, name, static_cast<int>(rowHeadings.size()), static_cast<int>(columnHeadings.size()),
-                          cellSize)) {}
+                          cellSize)) {
+        nameCells();
+    }
 
     Grid* layOut(const Item& corner) const;
 
@@ -31,6 +33,9 @@ public:
     bool showsBlock(int rows, int columns) const;
 
 private:
+    /// By the headings of its row and column.
+    void nameCells() const;
+
     std::vector<QWidget*> rowHeadings_;
     std::vector<QWidget*> columnHeadings_;
     std::vector<TextBoxes> cells_;

@@ -73,6 +73,40 @@ QSize measured(const QFontMetrics& metrics, const QFont& font, int room, bool wr
 
 }  // namespace
 
+SpokenName::SpokenName(std::initializer_list<Part> parts) {
+    Q_ASSERT(parts.size() <= kMostParts);
+    std::copy_n(parts.begin(), std::min(parts.size(), kMostParts), parts_.begin());
+}
+
+QString SpokenName::text() const {
+    QStringList said;
+    for (const Part& part : parts_) {
+        if (!part.caption) break;
+        if (QString text = spokenText(part.caption); !text.isEmpty()) said << QString::fromUtf8(part.lead) + text;
+    }
+    return said.join(", ");
+}
+
+QString spokenText(const QWidget* caption) {
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(caption)) {
+        text = label->text();
+    } else if (const auto* box = qobject_cast<const QLineEdit*>(caption)) {
+        text = box->text();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(caption)) {
+        text = button->text();
+    } else if (const auto* cell = dynamic_cast<const GridCell*>(caption)) {
+        text = cell->text();
+    } else if (caption) {
+        text = caption->accessibleName();
+    }
+    return text.simplified();
+}
+
+void nameBy(QWidget* field, const SpokenName& name) {
+    if (auto* const named = dynamic_cast<NamedField*>(field)) named->setSpokenName(name);
+}
+
 TextBox::TextBox(QWidget* window, const QString& name, const QString& text) : QLineEdit(text, window) {
     setObjectName(name);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -124,6 +158,18 @@ double TextBox::number() const {
 
 QSize TextBox::minimumSizeHint() const {
     return narrowest(size_);
+}
+
+QRect TextBox::characterRect(int offset) const {
+    // The caret's place tells how far the text is scrolled; the character stands as far from it as their texts differ.
+    const QString shown = text();
+    offset = std::clamp(offset, 0, static_cast<int>(shown.size()));
+    const QFontMetrics metrics = fontMetrics();
+    const QRect caret = cursorRect();
+    const int caretX = caret.center().x() - metrics.horizontalAdvance(shown.left(cursorPosition()));
+    const QRect character(caretX + metrics.horizontalAdvance(shown.left(offset)), caret.top(),
+                          metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height());
+    return {mapToGlobal(character.topLeft()), character.size()};
 }
 
 GridCell::GridCell(QWidget* window, const QString& name, QSize size) : QWidget(window), size_(size) {

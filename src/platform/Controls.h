@@ -39,6 +39,46 @@ Control* withTip(Control* control, const QString& tip) {
     return control;
 }
 
+/// What a reader calls a field: the texts of its captions (a label, a heading, a box that names a row), each after
+/// its lead and read as one line, joined by ", ": "Tasa de Llegadas", "Muestra 3, Media", "X, Necesidades Brutas,
+/// semana 1". They are read when a reader asks, so the name follows its captions as they change.
+class SpokenName {
+public:
+    struct Part {
+        const QWidget* caption = nullptr;
+        const char* lead = "";
+    };
+
+    SpokenName() = default;
+    SpokenName(std::initializer_list<Part> parts);
+
+    bool isEmpty() const { return parts_.front().caption == nullptr; }
+    QString text() const;
+
+private:
+    static constexpr std::size_t kMostParts = 3;
+    std::array<Part, kMostParts> parts_{};
+};
+
+/// What a caption says to a reader: its text as one line.
+QString spokenText(const QWidget* caption);
+
+/// A control that a reader names by its captions.
+class NamedField {
+public:
+    const SpokenName& spokenName() const { return spokenName_; }
+    void setSpokenName(const SpokenName& name) { spokenName_ = name; }
+
+protected:
+    ~NamedField() = default;
+
+private:
+    SpokenName spokenName_;
+};
+
+/// Names the field, if it is one, by its captions.
+void nameBy(QWidget* field, const SpokenName& name);
+
 /// Usual sizes of a text box or a table heading. Where room is short they narrow by a third before the form scrolls.
 inline constexpr QSize kFieldSize{140, theme::kControlHeight};
 inline constexpr QSize kCellSize{88, theme::kControlHeight};
@@ -47,7 +87,7 @@ inline constexpr QSize kSmallCellSize{66, 24};
 inline constexpr QSize kNameCellSize{260, kSmallCellSize.height()};
 inline constexpr QSize kNumberCellSize{110, kSmallCellSize.height()};
 
-class TextBox : public QLineEdit {
+class TextBox : public QLineEdit, public NamedField {
 public:
     TextBox(QWidget* window, const QString& name, const QString& text = {});
 
@@ -68,6 +108,9 @@ public:
     /// The number that the text begins with, or 0.
     double number() const;
 
+    /// Where the character at `offset` is drawn, on the screen.
+    QRect characterRect(int offset) const;
+
     QSize sizeHint() const override { return size_; }
     QSize minimumSizeHint() const override;
 
@@ -78,7 +121,7 @@ private:
 /// A centred table cell that looks like a `TextBox` cell and takes typing as one, for tables of hundreds of cells: a
 /// text box costs many times a plain control to make and to fill, so the cell only draws its text, and makes its box
 /// the first time it takes the focus. From then on the box stands over it, and the cell passes the focus to it.
-class GridCell : public QWidget {
+class GridCell : public QWidget, public NamedField {
 public:
     GridCell(QWidget* window, const QString& name, QSize size);
 
@@ -176,7 +219,7 @@ private:
 };
 
 /// A drop-down list. It starts with no entry chosen, never completes and never grows by typing.
-class ComboBox : public QComboBox {
+class ComboBox : public QComboBox, public NamedField {
 public:
     enum class Typing { Refused, Allowed };
 
@@ -252,13 +295,13 @@ private:
     std::function<void()> reaction_;
 };
 
-class CheckBox : public QCheckBox {
+class CheckBox : public QCheckBox, public NamedField {
 public:
     CheckBox(QWidget* window, const QString& name);
 };
 
 /// As high as its entries.
-class ListBox : public QListWidget {
+class ListBox : public QListWidget, public NamedField {
 public:
     ListBox(QWidget* window, const QString& name, const QStringList& entries);
 

@@ -94,7 +94,10 @@ QBoxLayout* column(const Items& items, int spacing) {
 }
 
 QBoxLayout* field(Label* caption, Item control) {
-    if (control.widget) caption->setBuddy(control.widget);
+    if (control.widget) {
+        caption->setBuddy(control.widget);
+        nameBy(control.widget, {{caption}});
+    }
     caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QBoxLayout* const stack = column({aligned(caption->asCaption(), Qt::AlignLeft), control}, 6);
     stack->insertStretch(0);  // The controls of a row of fields stand in line, whatever their captions.

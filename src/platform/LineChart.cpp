@@ -256,6 +256,19 @@ void LineChart::draw(const Chart& content) {
     plot(content_);
 }
 
+QString LineChart::title() const {
+    return toQt(content_.title).simplified();
+}
+
+QString LineChart::summary() const {
+    QStringList series;
+    for (const Series& line : content_.series) series << toQt(line.name).simplified();
+    QString said = series.join(", ");
+    if (!said.isEmpty()) said += '.';
+    if (!content_.remark.empty()) said += ' ' + toQt(content_.remark);
+    return said.trimmed();
+}
+
 // Every axis label is a text document of its own: the drawing of a chart out of sight is not worth its memory.
 void LineChart::hideEvent(QHideEvent* event) {
     plot({});

@@ -17,6 +17,10 @@ public:
 
     bool isEmpty() const { return content_.series.empty(); }
 
+    QString title() const;
+    /// What a sighted student reads off it: its series, and its remark.
+    QString summary() const;
+
     /// What is drawn now, at a size and a resolution fit for paper, whatever the size of the window.
     QImage picture() const;
 
