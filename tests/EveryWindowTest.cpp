@@ -1,10 +1,15 @@
 // What holds for every technique, whatever is typed or loaded.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <set>
 
+#include "platform/LineChart.h"
 #include "support/Tour.h"
 #include "support/WindowTest.h"
 
@@ -30,6 +35,33 @@ void expectNoCaptionCut(const QWidget& window) {
         if (!label->isVisible()) continue;
         EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->value();
         EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->value();
+    }
+}
+
+/// What a reader meets: the window as a window; each field that it shows by a name of its own in the window, which
+/// isn't what the field holds; each chart by its title.
+void expectAReaderNamesEverything(const QWidget& window) {
+    QAccessibleInterface* const described = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&window));
+    EXPECT_EQ(described->role(), QAccessible::Window);
+    EXPECT_FALSE(described->text(QAccessible::Name).isEmpty());
+
+    std::map<QString, std::string> named;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const bool reads = dynamic_cast<NamedField*>(control) || qobject_cast<QAbstractButton*>(control) ||
+                           dynamic_cast<LineChart*>(control);
+        // A drawn cell's box speaks for the cell.
+        const bool box = dynamic_cast<GridCell*>(control->parentWidget());
+        if (!reads || box || !control->isVisibleTo(&window) || !control->isEnabled()) continue;
+        const std::string name = nameOf(control);
+        QAccessibleInterface* const field = QAccessible::queryAccessibleInterface(control);
+        const QString spoken = field->text(QAccessible::Name);
+        EXPECT_FALSE(spoken.isEmpty()) << name;
+        if (spoken.isEmpty()) continue;
+        // A list of entries answers its name for every text.
+        if (!qobject_cast<QAbstractItemView*>(control)) EXPECT_NE(spoken, field->text(QAccessible::Value)) << name;
+        EXPECT_EQ(spoken, spoken.simplified()) << name;
+        const auto [earlier, first] = named.emplace(spoken, name);
+        EXPECT_TRUE(first) << name << " and " << earlier->second << " are both \"" << spoken.toStdString() << '"';
     }
 }
 
@@ -140,6 +172,11 @@ TEST_P(EveryDataWindow, ItsLargestProblemFitsAndTabReachesAllOfIt) {
     EXPECT_THAT(reached, AllOf(testing::IsSupersetOf(fields()), testing::Contains("Resolver")));
 }
 
+TEST_P(EveryDataWindow, AReaderNamesEveryField) {
+    EXPECT_EQ(load(largestProblem()), "");
+    expectAReaderNamesEverything(window());
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryDataWindow, testing::ValuesIn(dataWindows()),
                          [](const auto& window) { return unaccented(window.param); });
 
@@ -187,7 +224,10 @@ TEST_P(EveryReportWindow, ShowsAndPrintsTheExampleAndTheLargestProblem) {
         if (withALongTitle) {
             EXPECT_THAT(printed, HasSubstr(squeezed(longTitle())));
         }
-        if (problem == std::string("largest")) expectReadableWithinThePage(scratch("printed.pdf"));
+        if (problem == std::string("largest")) {
+            expectReadableWithinThePage(scratch("printed.pdf"));
+            expectAReaderNamesEverything(window());
+        }
     }
 }
 

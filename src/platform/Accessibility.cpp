@@ -7,15 +7,19 @@
 #include <set>
 
 #include "platform/Controls.h"
+#include "platform/Form.h"
 #include "platform/LineChart.h"
 
 namespace tremio {
 namespace {
 
-/// The name that the control's captions give it, or else the one that Qt would give it, as one line.
+/// The name that the control's captions give it, or the table that it stands in, or else the one that Qt would give
+/// it, as one line.
 QString nameOf(const QAccessibleWidget& description, const NamedField& field) {
-    const QString spoken = field.spokenName().text();
-    return spoken.isEmpty() ? description.QAccessibleWidget::text(QAccessible::Name).simplified() : spoken;
+    if (QString spoken = field.spokenName().text(); !spoken.isEmpty()) return spoken;
+    if (QString inTable = tableName(static_cast<const QWidget*>(description.object())); !inTable.isEmpty())
+        return inTable;
+    return description.QAccessibleWidget::text(QAccessible::Name).simplified();
 }
 
 /// The description of a label while nothing listens: its name, role, state and place.

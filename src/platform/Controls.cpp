@@ -90,7 +90,7 @@ QString SpokenName::text() const {
 QString spokenText(const QWidget* caption) {
     QString text;
     if (const auto* label = qobject_cast<const QLabel*>(caption)) {
-        text = label->text();
+        text = label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
     } else if (const auto* box = qobject_cast<const QLineEdit*>(caption)) {
         text = box->text();
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(caption)) {
@@ -104,7 +104,11 @@ QString spokenText(const QWidget* caption) {
 }
 
 void nameBy(QWidget* field, const SpokenName& name) {
-    if (auto* const named = dynamic_cast<NamedField*>(field)) named->setSpokenName(name);
+    auto* const named = dynamic_cast<NamedField*>(field);
+    if (!named) return;
+    named->setSpokenName(name);
+    // Qt describes these itself, by their accessible name.
+    if (qobject_cast<QCheckBox*>(field) || qobject_cast<QListWidget*>(field)) field->setAccessibleName(name.text());
 }
 
 TextBox::TextBox(QWidget* window, const QString& name, const QString& text) : QLineEdit(text, window) {

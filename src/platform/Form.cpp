@@ -69,7 +69,82 @@ void collectTabStops(const QLayout* layout, std::vector<QWidget*>& stops) {
     }
 }
 
+/// The grid, anywhere in the layouts of the field's parent, that holds the field itself, and where.
+struct Place {
+    const QGridLayout* grid = nullptr;
+    int row = 0;
+    int column = 0;
+};
+
+Place placeIn(const QLayout* layout, const QWidget* field) {
+    if (!layout) return {};
+    if (const auto* grid = qobject_cast<const QGridLayout*>(layout)) {
+        if (const int index = grid->indexOf(field); index >= 0) {
+            Place place{grid};
+            int rowSpan = 0;
+            int columnSpan = 0;
+            grid->getItemPosition(index, &place.row, &place.column, &rowSpan, &columnSpan);
+            return place;
+        }
+    }
+    for (int i = 0; i < layout->count(); ++i) {
+        if (const Place found = placeIn(layout->itemAt(i)->layout(), field); found.grid) return found;
+    }
+    return {};
+}
+
+QWidget* widgetAt(const QGridLayout& grid, int row, int column) {
+    QLayoutItem* const item = grid.itemAtPosition(row, column);
+    return item ? item->widget() : nullptr;
+}
+
+bool isField(const QWidget* control) {
+    return dynamic_cast<const NamedField*>(control) != nullptr;
+}
+
 }  // namespace
+
+QString tableName(const QWidget* field) {
+    const Place place = placeIn(field->parentWidget() ? field->parentWidget()->layout() : nullptr, field);
+    if (!place.grid) return {};
+    const QGridLayout& grid = *place.grid;
+
+    QString rowCaption;
+    for (int column = place.column - 1; column >= 0 && rowCaption.isEmpty(); --column) {
+        const QWidget* const before = widgetAt(grid, place.row, column);
+        if (qobject_cast<const QLabel*>(before)) rowCaption = spokenText(before);
+        // A row's name as typed, or where none is, what the box itself is called.
+        if (column == 0 && isField(before)) {
+            rowCaption = spokenText(before);
+            if (rowCaption.isEmpty()) rowCaption = tableName(before);
+        }
+    }
+    QString columnCaption;
+    int above = 0;
+    int below = 0;
+    for (int row = place.row - 1; row >= 0; --row) {
+        const QWidget* const over = widgetAt(grid, row, place.column);
+        if (qobject_cast<const QLabel*>(over)) {
+            columnCaption = spokenText(over);
+            // A heading over several columns numbers them.
+            int headingRow = 0;
+            int headingColumn = 0;
+            int rowSpan = 0;
+            int columnSpan = 0;
+            grid.getItemPosition(grid.indexOf(over), &headingRow, &headingColumn, &rowSpan, &columnSpan);
+            if (columnSpan > 1) columnCaption += ' ' + QString::number(place.column - headingColumn + 1);
+            break;
+        }
+        above += isField(over) ? 1 : 0;
+    }
+    for (int row = place.row + 1; row < grid.rowCount(); ++row) below += isField(widgetAt(grid, row, place.column));
+
+    if (rowCaption.isEmpty() && above + below > 0) {
+        return (columnCaption + ' ' + QString::number(above + 1)).trimmed();
+    }
+    if (rowCaption.isEmpty() || columnCaption.isEmpty()) return rowCaption + columnCaption;
+    return rowCaption + ", " + columnCaption;
+}
 
 Item grow(Item item, int share) {
     item.stretch = share;

@@ -59,6 +59,11 @@ public:
 
 Grid* grid(const std::vector<Items>& rows, int spacing = kCellSpacing);
 
+/// What a reader calls a field that a grid lays out as a table, read from the grid as it stands: the caption that
+/// begins its row (a label, or a box in the first column where a row's name is typed) and the label that heads its
+/// column; a field with no caption on its row is numbered down its column. Empty for a field outside a grid.
+QString tableName(const QWidget* field);
+
 /// Keeps the item at its natural size in the top left corner of the room that it is given.
 QBoxLayout* topLeft(const Item& item);
 
