@@ -21,8 +21,6 @@ DecisionElectra2::DecisionElectra2(Navigator& navigator)
            label("Label10",
                  "Los indicadores de concordancia deberán estar ordenados de mayor a menor nivel de exigencia y "
                  "los de discordancia de menor a mayor nivel de tolerancia"));
-    setKeyboardOrder({Título, escalaValoracion, concordance, discordance, allCells(), NumCriterios, NumAlternativas,
-                      RediseñarTabla});
 }
 
 RankingLimits DecisionElectra2::limits() const {

@@ -163,7 +163,7 @@ Grid* GI_MRP::layOutTables() {
 }
 
 void GI_MRP::orderKeyboard() {
-    std::vector<Stops> order = {Titulo1, NArt, NSem, Rediseñar};
+    std::vector<Stops> order;
     for (int item = 0; item < kMaxItems; ++item) order.insert(order.end(), {D[item], NEle[item]});
     for (int item = 0; item < kMaxItems; ++item) order.insert(order.end(), {D1[item], NEle1[item]});
     order.insert(order.end(), {ID, Stock, Sc, TS, TamañoLote, NoArticulo, Mostrar, schedule_.units});

@@ -57,6 +57,7 @@ private:
     Grid* layOutItems();
     Grid* layOutWeeks(const WeekTable& table, const QString& headingSuffix);
     Grid* layOutTables();
+    /// The tables' own order: column by column, the master schedule before the receipts, and the letters last.
     void orderKeyboard();
 
     std::vector<QWidget*> itemRow(int item) const;

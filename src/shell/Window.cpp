@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
+#include <unordered_set>
 
 #include "platform/Desktop.h"
 
@@ -85,13 +86,29 @@ QWidget* Window::makeFoot(const Frame& frame) {
 void Window::load() {
     Form_Load();
 
+    // Tab starts on the body and ends on the band, which it reads before the body as it comes round.
     QWidget* const band = layout()->itemAt(0)->widget();
     std::vector<QWidget*> laidOut = tabStops(this);
     std::stable_partition(laidOut.begin(), laidOut.end(), [&](QWidget* stop) { return !band->isAncestorOf(stop); });
-    std::vector<QWidget*> order = std::move(keyboardOrder_);
+    const std::unordered_set<QWidget*> inLayout(laidOut.begin(), laidOut.end());
+    const std::unordered_set<QWidget*> given(keyboardOrder_.begin(), keyboardOrder_.end());
+    auto next = keyboardOrder_.begin();
+    auto places = std::ranges::count_if(laidOut, [&](QWidget* stop) { return given.contains(stop); });
+    std::vector<QWidget*> order;
     for (QWidget* stop : laidOut) {
-        if (std::find(order.begin(), order.end(), stop) == order.end()) order.push_back(stop);
+        if (!given.contains(stop)) {
+            order.push_back(stop);
+            continue;
+        }
+        // The place takes the next given stop that the layout holds, with any that it doesn't hold before it, and
+        // the last place those after it.
+        for (bool placed = false; next != keyboardOrder_.end() && (!placed || places == 1); ++next) {
+            order.push_back(*next);
+            placed = placed || inLayout.contains(*next);
+        }
+        --places;
     }
+    keyboardOrder_.clear();
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     order.front()->setFocus();
 }
