@@ -1,4 +1,4 @@
-// What a student meets on every window's screen: Tab in reading order.
+// What a student meets on every window's screen: Tab in reading order, and buttons that show their captions whole.
 #include <QAbstractScrollArea>
 #include <QRegularExpression>
 
@@ -79,6 +79,33 @@ protected:
                                         << misplaced->name;
         }
     }
+
+    /// At the window's smallest size, every button shows its icon and caption whole, and the band and the foot show
+    /// their headings and buttons whole within the window. The body scrolls instead.
+    void expectNothingCutAtTheSmallestSize() {
+        window().resize(window().minimumSize());
+        QApplication::processEvents();
+        const QRect room = window().rect();
+        const auto inBody = [](const QWidget* control) {
+            for (const QWidget* up = control; up; up = up->parentWidget()) {
+                if (qobject_cast<const QAbstractScrollArea*>(up)) return true;
+            }
+            return false;
+        };
+        const std::string size = std::to_string(room.width()) + " x " + std::to_string(room.height());
+        for (const Button* button : window().findChildren<Button*>()) {
+            if (!button->isVisible()) continue;
+            SCOPED_TRACE(windowName() + " at " + size + ": " + button->text().toStdString());
+            EXPECT_GE(button->width(), button->sizeHint().width());
+            if (!inBody(button)) EXPECT_TRUE(room.contains(placeOf(*button, window())));
+        }
+        for (const Label* label : window().findChildren<Label*>()) {
+            if (!label->isVisible() || inBody(label)) continue;
+            SCOPED_TRACE(windowName() + " at " + size + ": " + label->value());
+            EXPECT_GE(label->width(), label->minimumSizeHint().width());
+            EXPECT_TRUE(room.contains(placeOf(*label, window())));
+        }
+    }
 };
 
 class EveryDataWindowOnScreen : public ScreenOrder, public testing::WithParamInterface<std::string> {
@@ -91,6 +118,10 @@ protected:
 
 TEST_P(EveryDataWindowOnScreen, TabFollowsTheScreen) {
     expectTabInReadingOrder();
+}
+
+TEST_P(EveryDataWindowOnScreen, NothingIsCutAtItsSmallestSize) {
+    expectNothingCutAtTheSmallestSize();
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryDataWindowOnScreen, testing::ValuesIn(dataWindows()),
@@ -107,6 +138,27 @@ protected:
 
 TEST_P(EveryReportWindowOnScreen, TabFollowsTheScreen) {
     expectTabInReadingOrder();
+}
+
+TEST_P(EveryReportWindowOnScreen, NothingIsCutAtItsSmallestSize) {
+    expectNothingCutAtTheSmallestSize();
+}
+
+/// The arrows of a paged report change captions from page to page.
+TEST_F(ScreenOrder, EveryPageShowsItsArrowsWholeAtTheSmallestSize) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> pagedReports = {
+        {"DecisionIncertidumbre", {"forward1", "forward2", "Continuar1"}},
+        {"DecisionRiesgoNobayesiano", {"forward1", "forward2"}},
+    };
+    for (const auto& [data, arrows] : pagedReports) {
+        open(data);
+        take("largest");
+        click("Resolver");
+        for (const std::string& arrow : arrows) {
+            click(arrow);
+            expectNothingCutAtTheSmallestSize();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryReportWindowOnScreen, testing::ValuesIn(kTour),

@@ -28,6 +28,19 @@ QWidget* strip(const QColor& color, QLayout* content, const QMargins& margins) {
     return widget;
 }
 
+/// Band, body and foot. It gives the window the smallest size, or more if the band or the foot needs more, so that no
+/// heading or button is ever cut; the body scrolls instead.
+class FrameLayout : public QBoxLayout {
+public:
+    explicit FrameLayout(const Items& items) : QBoxLayout(TopToBottom) {
+        setContentsMargins({});
+        setSpacing(0);
+        append(*this, items);
+    }
+
+    QSize minimumSize() const override { return QBoxLayout::minimumSize().expandedTo(kSmallestSize); }
+};
+
 /// The screen's free area, less the room for a title bar.
 QRect roomOn(const QScreen& screen) {
     return screen.availableGeometry().adjusted(2, 32, -2, -6);
@@ -39,7 +52,6 @@ Window::Window(Navigator& navigator, const Frame& frame) : navigator_(navigator)
     setObjectName(frame.name);
     setWindowTitle(frame.caption);
     setAccessibleName(frame.heading.text);
-    setMinimumSize(kSmallestSize);
 
     body_->setContentsMargins(kSideMargin, kSpacing, kSideMargin, kSpacing);
     if (!frame.description.text.isEmpty()) {
@@ -47,7 +59,7 @@ Window::Window(Navigator& navigator, const Frame& frame) : navigator_(navigator)
         body_->addWidget(description_);
     }
     QWidget* const foot = makeFoot(frame);
-    setLayout(column({makeBand(frame), grow(scrolling(body_)), foot}, 0));
+    setLayout(new FrameLayout({makeBand(frame), grow(scrolling(body_)), foot}));
     if (frame.name == kMainMenu) foot->hide();
 }
 
