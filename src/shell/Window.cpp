@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
-#include <unordered_set>
 
 #include "platform/Desktop.h"
 
@@ -40,6 +39,33 @@ public:
 
     QSize minimumSize() const override { return QBoxLayout::minimumSize().expandedTo(kSmallestSize); }
 };
+
+/// The stops of `laidOut`, where those that `given` lists take its order among their places. A given stop that the
+/// layout doesn't hold goes just before the next one that it holds, or after the last.
+std::vector<QWidget*> inOwnOrder(const std::vector<QWidget*>& laidOut, const std::vector<QWidget*>& given) {
+    const auto sorted = [](std::vector<QWidget*> stops) {
+        std::ranges::sort(stops);
+        return stops;
+    };
+    const std::vector<QWidget*> inLayout = sorted(laidOut);
+    const std::vector<QWidget*> listed = sorted(given);
+    const auto isListed = [&](QWidget* stop) { return std::ranges::binary_search(listed, stop); };
+    auto places = std::ranges::count_if(laidOut, isListed);
+    auto next = given.begin();
+    std::vector<QWidget*> order;
+    for (QWidget* stop : laidOut) {
+        if (!isListed(stop)) {
+            order.push_back(stop);
+            continue;
+        }
+        for (bool placed = false; next != given.end() && (!placed || places == 1); ++next) {
+            order.push_back(*next);
+            placed = placed || std::ranges::binary_search(inLayout, *next);
+        }
+        --places;
+    }
+    return order;
+}
 
 /// The screen's free area, less the room for a title bar.
 QRect roomOn(const QScreen& screen) {
@@ -102,24 +128,7 @@ void Window::load() {
     QWidget* const band = layout()->itemAt(0)->widget();
     std::vector<QWidget*> laidOut = tabStops(this);
     std::stable_partition(laidOut.begin(), laidOut.end(), [&](QWidget* stop) { return !band->isAncestorOf(stop); });
-    const std::unordered_set<QWidget*> inLayout(laidOut.begin(), laidOut.end());
-    const std::unordered_set<QWidget*> given(keyboardOrder_.begin(), keyboardOrder_.end());
-    auto next = keyboardOrder_.begin();
-    auto places = std::ranges::count_if(laidOut, [&](QWidget* stop) { return given.contains(stop); });
-    std::vector<QWidget*> order;
-    for (QWidget* stop : laidOut) {
-        if (!given.contains(stop)) {
-            order.push_back(stop);
-            continue;
-        }
-        // The place takes the next given stop that the layout holds, with any that it doesn't hold before it, and
-        // the last place those after it.
-        for (bool placed = false; next != keyboardOrder_.end() && (!placed || places == 1); ++next) {
-            order.push_back(*next);
-            placed = placed || inLayout.contains(*next);
-        }
-        --places;
-    }
+    const std::vector<QWidget*> order = keyboardOrder_.empty() ? laidOut : inOwnOrder(laidOut, keyboardOrder_);
     keyboardOrder_.clear();
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     order.front()->setFocus();
