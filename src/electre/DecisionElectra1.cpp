@@ -14,7 +14,8 @@ DecisionElectra1::DecisionElectra1(Navigator& navigator)
                                                 "entre un conjunto de ellas utilizando criterios de decisión no "
                                                 "agregables."},
                                 .back = {"Image6", "DecisionMulticriterio"}}) {
-    layOut({"Límite de Concordancia", {IndiceConcordancia}}, {"Límite de Discordancia", {IndiceDiscordancia}});
+    layOut({"Límite de Concordancia", {IndiceConcordancia}},
+           {"Límite de Discordancia", {IndiceDiscordancia}, "Índice de Discordancia en tanto por uno"});
 }
 
 ChoiceLimits DecisionElectra1::limits() const {

@@ -17,12 +17,13 @@ DecisionElectra2::DecisionElectra2(Navigator& navigator)
                                 .back = {"Image5", "DecisionMulticriterio"}}) {
     const TextBoxes concordance = {IndicadorConcordancia1, IndicadorConcordancia2, IndicadorConcordancia3};
     const TextBoxes discordance = {IndicadorDiscordancia1, IndicadorDiscordancia2};
-    layOut({"Indicadores de Concordancia", concordance}, {"Indicadores de Discordancia", discordance},
-           label("Label10",
-                 "Los indicadores de concordancia deberán estar ordenados de mayor a menor nivel de exigencia y "
-                 "los de discordancia de menor a mayor nivel de tolerancia"));
-    setKeyboardOrder({Título, escalaValoracion, concordance, discordance, allCells(), NumCriterios, NumAlternativas,
-                      RediseñarTabla});
+    // Unlike the first method's, these discordances are not divided by the scale.
+    layOut(
+        {"Indicadores de Concordancia", concordance},
+        {"Indicadores de Discordancia", discordance, "Índice de Discordancia en unidades de la escala de valoración"},
+        label("Label10",
+              "Los indicadores de concordancia deberán estar ordenados de mayor a menor nivel de exigencia y "
+              "los de discordancia de menor a mayor nivel de tolerancia"));
 }
 
 RankingLimits DecisionElectra2::limits() const {

@@ -52,7 +52,7 @@ void ElectreWindow::layOut(const Limits& concordance, const Limits& discordance,
     concordance_ = concordance.boxes;
     discordance_ = discordance.boxes;
     concordance_.front()->setToolTip("Índice de concordancia en tanto por uno");
-    discordance_.front()->setToolTip("Índice de Discordancia en tanto por uno");
+    discordance_.front()->setToolTip(discordance.tip);
 
     const auto limitsField = [this](const char* name, const Limits& limits) {
         return field(label(name, limits.caption)->withBackColor(kLightCyan),

@@ -21,15 +21,17 @@ protected:
     static constexpr int kMaxCriteria = 7;
     static constexpr int kRows = kMaxAlternatives + 1;
 
-    /// Boxes side by side under one caption.
+    /// Boxes side by side under one caption, the first with a tip.
     struct Limits {
         QString caption;
         TextBoxes boxes;
+        QString tip{};
     };
 
     ElectreWindow(Navigator& navigator, const Frame& frame);
 
-    /// Builds the body around the method's own limits, with an optional note under the table.
+    /// Builds the body around the method's own limits, with an optional note under the table. The concordance is a
+    /// fraction of one in both methods; the discordance's tip says in what it is measured.
     void layOut(const Limits& concordance, const Limits& discordance, Label* note = nullptr);
     TextBox* makeLimit(const QString& name);
     /// Row by row.

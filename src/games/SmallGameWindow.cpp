@@ -36,7 +36,6 @@ SmallGameWindow::SmallGameWindow(Navigator& navigator, const Frame& frame, int p
         cells_.insert(cells_.end(), cells.begin(), cells.end());
     }
     for (TextBox* cell : cells_) connect(cell, &QLineEdit::textChanged, this, [this] { forgetResults(); });
-    setKeyboardOrder({Titulo1, cells_, EstPuras, EstMixtas});
 }
 
 Grid* SmallGameWindow::layOutBlock(int block, const BlockHeadings& names) {

@@ -21,7 +21,6 @@ Distribucion_CargaDistancia::Distribucion_CargaDistancia(Navigator& navigator)
         tableCard(
             row({aligned(arrangeProducts(), Qt::AlignTop), aligned(arrangeDistances(), Qt::AlignTop)}, 3 * kSpacing)),
     });
-    setKeyboardOrder(keyboardOrder());
 }
 
 Grid* Distribucion_CargaDistancia::arrangeProducts() const {
@@ -53,13 +52,6 @@ Grid* Distribucion_CargaDistancia::arrangeDistances() const {
         table->place(Distancias[i], line, left + 2);
     }
     return table;
-}
-
-std::vector<Window::Stops> Distribucion_CargaDistancia::keyboardOrder() const {
-    std::vector<Stops> order = {Título, NumActividades, NumDistancias, RediseñarTabla};
-    for (int k = 0; k < kMostProducts; ++k) order.insert(order.end(), {C[k], Produccion[k]});
-    for (int i = 0; i < kMostDistances; ++i) order.insert(order.end(), {D1[i], D2[i], Distancias[i]});
-    return order;
 }
 
 LoadDistanceProblem Distribucion_CargaDistancia::problem() const {

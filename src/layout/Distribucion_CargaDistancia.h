@@ -27,7 +27,6 @@ private:
 
     Grid* arrangeProducts() const;
     Grid* arrangeDistances() const;
-    std::vector<Stops> keyboardOrder() const;
 
     Checks countChecks() const;
     Checks firstDepartmentCheck(int product) const;

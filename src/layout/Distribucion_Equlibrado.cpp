@@ -31,11 +31,6 @@ Distribucion_Equlibrado::Distribucion_Equlibrado(Navigator& navigator)
         card(row({titleField("Label6"), field(label("Label3", "Actividades"), NumActividades), field(RediseñarTabla)})),
         tableCard(row({aligned(arrangeBlock(0), Qt::AlignTop), aligned(arrangeBlock(1), Qt::AlignTop)}, 2 * kSpacing)),
     });
-
-    std::vector<Stops> order = {NumActividades, RediseñarTabla};
-    for (int i = 0; i < kMostActivities; ++i) order.insert(order.end(), {predecessorCells(i), TiempoOperacion[i]});
-    order.emplace_back(Título);
-    setKeyboardOrder(order);
 }
 
 TextBoxes Distribucion_Equlibrado::predecessorCells(int activity) const {

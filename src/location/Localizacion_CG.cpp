@@ -23,7 +23,7 @@ Localizacion_CG::Localizacion_CG(Navigator& navigator)
                   field(tinted(label("lblNumLoc", "Número de posibles localizaciones")), NLoc), field(Rediseñar)})),
         tableCard(makeTable()),
     });
-    setKeyboardOrder({Titulo1, NLoc, Rediseñar, localiz, Q, X, Y});
+    setKeyboardOrder({localiz, Q, X, Y});
 }
 
 Grid* Localizacion_CG::makeTable() {

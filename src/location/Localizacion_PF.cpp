@@ -27,7 +27,6 @@ Localizacion_PF::Localizacion_PF(Navigator& navigator)
         tableCard(makeTable()),
         label("Label1(1)", "(Nota: Las ponderaciones deberán darse en tanto por 1 y todas deben sumar 1)")->asNote(),
     });
-    setKeyboardOrder({Titulo1, NLoc, NFactL, Rediseñar});
 }
 
 Grid* Localizacion_PF::makeTable() {

@@ -80,15 +80,15 @@ GI_MRP::GI_MRP(Navigator& navigator)
         FrmArticulo[item]->setLayout(layOutWeeks(receipts_[item], ' ' + letter));
     }
     Art[0]->setToolTip("Articulo");
-    Stock[0]->setToolTip("Stock de Seguridad");
-    withTip(NoArticulo, "Forma de realizar los pedidos")->withSize({110, theme::kControlHeight});
+    withTip(NoArticulo, "Artículo del que se muestran las recepciones programadas")
+        ->withSize({110, theme::kControlHeight});
 
     setBody({
         card(row({
             titleField({}),
             field(label({}, "Número de Artículos"), NArt),
             field(label({}, "Número de Semanas"), NSem),
-            field(withTip(Rediseñar, "Ajusta la tabla al número de años deseados")),
+            field(withTip(Rediseñar, "Ajusta las tablas al número de artículos y de semanas deseados")),
         })),
         tableCard(layOutTables()),
     });
@@ -125,8 +125,8 @@ Grid* GI_MRP::layOutItems() {
         units(),
         parent(),
         units(),
-        makeHeading("Inventario", "Inventario Disponible"),
-        makeHeading("S.S.", "Stock de Seguridad"),
+        makeHeading("Inventario", kOnHandTip),
+        makeHeading("S.S.", kSafetyStockTip),
         makeHeading("S.C.", "Stock  Comprometido"),
         makeHeading("Ts", "Tiempo de Suministro"),
         makeHeading("Tamaño", "Tamaño del lote"),
@@ -145,16 +145,18 @@ Grid* GI_MRP::layOutWeeks(const WeekTable& table, const QString& headingSuffix) 
 }
 
 Grid* GI_MRP::layOutTables() {
-    const auto caption = [this](const char* text) {
-        return withTip(label({}, text)->asCaption(), "Recepciones de Unidades Programadas");
+    const auto caption = [this](const char* text, const char* tip) {
+        return withTip(label({}, text)->asCaption(), tip);
     };
     const auto atTop = [](Items tables) {
         tables.push_back(spring());
         return column(tables, 0);
     };
     Grid* const tables = grid({
-        {spring(), field(caption("Recepciones Programadas"), row({grow(NoArticulo), Mostrar}, kCellSpacing)),
-         aligned(caption("Plan Maestro de Producción"), Qt::AlignBottom)},
+        {spring(),
+         field(caption("Recepciones Programadas", "Recepciones de Unidades Programadas"),
+               row({grow(NoArticulo), Mostrar}, kCellSpacing)),
+         aligned(caption("Plan Maestro de Producción", kScheduleTip), Qt::AlignBottom)},
         {atTop({layOutItems()}), atTop({FrmArticulo.begin(), FrmArticulo.end()}), atTop({layOutWeeks(schedule_, {})})},
     });
     tables->setHorizontalSpacing(2 * kSpacing);
@@ -163,7 +165,7 @@ Grid* GI_MRP::layOutTables() {
 }
 
 void GI_MRP::orderKeyboard() {
-    std::vector<Stops> order = {Titulo1, NArt, NSem, Rediseñar};
+    std::vector<Stops> order;
     for (int item = 0; item < kMaxItems; ++item) order.insert(order.end(), {D[item], NEle[item]});
     for (int item = 0; item < kMaxItems; ++item) order.insert(order.end(), {D1[item], NEle1[item]});
     order.insert(order.end(), {ID, Stock, Sc, TS, TamañoLote, NoArticulo, Mostrar, schedule_.units});

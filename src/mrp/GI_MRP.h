@@ -36,6 +36,11 @@ public:
 private:
     using ComboBoxes = std::vector<ComboBox*>;
 
+    // Of a column and of its heading.
+    static constexpr char kOnHandTip[] = "Inventario Disponible";
+    static constexpr char kSafetyStockTip[] = "Stock de Seguridad";
+    static constexpr char kScheduleTip[] = "Unidades del Plan Maestro de Producción";
+
     /// Units week by week, downwards.
     struct WeekTable {
         Labels weeks;
@@ -57,6 +62,7 @@ private:
     Grid* layOutItems();
     Grid* layOutWeeks(const WeekTable& table, const QString& headingSuffix);
     Grid* layOutTables();
+    /// The tables' own order: column by column, the master schedule before the receipts, and the letters last.
     void orderKeyboard();
 
     std::vector<QWidget*> itemRow(int item) const;
@@ -74,7 +80,7 @@ private:
 
     TextBox* const Titulo1 = makeTitleBox("Titulo1", "Problema1");
     CountList* const NArt = withTip(new CountList(this, "NArt", 2, kMaxItems), "Número de Artículos");
-    CountList* const NSem = withTip(new CountList(this, "NSem", 2, kMaxWeeks), "Duración en Años");
+    CountList* const NSem = withTip(new CountList(this, "NSem", 2, kMaxWeeks), "Número de Semanas");
     Button* const Rediseñar = new Button(this, "Rediseñar", "Rediseñar tablas", [this] { Rediseñar_Click(); });
 
     const TextBoxes Art = makeColumn("Art", "Artículo");
@@ -82,8 +88,8 @@ private:
     const TextBoxes NEle = makeColumn("NEle", "Nº de elementos que componen el artículo");
     const ComboBoxes D1;
     const TextBoxes NEle1 = makeColumn("NEle1", "Nº de elementos que componen el artículo");
-    const TextBoxes ID = makeColumn("ID", "Inventario Disponible");
-    const TextBoxes Stock = makeColumn("Stock", "Inventario Disponible");
+    const TextBoxes ID = makeColumn("ID", kOnHandTip);
+    const TextBoxes Stock = makeColumn("Stock", kSafetyStockTip);
     const TextBoxes Sc = makeColumn("Sc", "Stock comprometido");
     const TextBoxes TS = makeColumn("TS");
     const TextBoxes TamañoLote = makeColumn("TamañoLote", "Tamaño del lote, introduzca L si es lote a lote");
@@ -92,7 +98,7 @@ private:
     Button* const Mostrar = new Button(this, "Mostrar", "Mostrar", [this] { Mostrar_Click(); });
     std::array<QWidget*, kMaxItems> FrmArticulo{};
     std::array<WeekTable, kMaxItems> receipts_;
-    const WeekTable schedule_ = makeWeekTable("SemPA", "UniPA", "Unidades del Plan Maestro de Producción");
+    const WeekTable schedule_ = makeWeekTable("SemPA", "UniPA", kScheduleTip);
 };
 
 }  // namespace tremio::mrp

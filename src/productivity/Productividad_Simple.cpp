@@ -21,7 +21,6 @@ Productividad_Simple::Productividad_Simple(Navigator& navigator)
         },
         kSpacing);
     setBody({card(titleField({})), grow(card(topLeft(years)))});
-    setKeyboardOrder({Titulo1, Anio0, Anio1, Factores0, Produccion0, Factores1, Produccion1});
 }
 
 PartialProblem Productividad_Simple::problem() const {

@@ -26,7 +26,7 @@ ControlCal_AtribP::ControlCal_AtribP(Navigator& navigator)
     }));
     setForm({card(countField("Número de  muestras", "Número de muestras")), choice}, {Labelr, labelrn},
             samples.arrange());
-    setKeyboardOrder({Titulo1, Nmuestras, NPTMuestra, r.cells, tamano.cells, Option1, Option2, Rediseñar});
+    setKeyboardOrder({r.cells, tamano.cells});
 
     Option1->onChosen([this] { chooseChart(); });
     Option2->onChosen([this] { chooseChart(); });

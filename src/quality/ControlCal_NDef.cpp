@@ -32,7 +32,7 @@ ControlCal_NDef::ControlCal_NDef(Navigator& navigator)
     }));
     setForm({card(countField("Número de muestras", "Número de muestras")), choice}, {Labelr, labelrn},
             samples.arrange());
-    setKeyboardOrder({Titulo1, Nmuestras, Rediseñar, Option1, TMuestra, Option2, r.cells, N.cells});
+    setKeyboardOrder({r.cells, N.cells});
 
     Option1->onChosen([this] { Option1_Click(); });
     Option2->onChosen([this] { Option2_Click(); });

@@ -21,9 +21,9 @@ ControlCal_V::ControlCal_V(Navigator& navigator)
     for (Label* heading : M.headings) {
         heading->setToolTip(heading == M.headings.back() ? "Media de las muestras" : "Medias de las muestras");
     }
-    for (const Labels& headings : {S.headings, Lblr}) {
-        for (Label* heading : headings) heading->setToolTip("Recorrido medio de las muestras");
-    }
+    // The deviations and the ranges take turns in the second column, each under its own headings.
+    for (Label* heading : S.headings) heading->setToolTip("Desviaciones típicas de las muestras");
+    for (Label* heading : Lblr) heading->setToolTip("Recorrido medio de las muestras");
 
     Card* const choice = card(column({label("Label2", "¿Qué desea obtener?:")->asTitle(), Option1, Option2}));
     Card* const counts = card(column({

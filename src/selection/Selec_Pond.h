@@ -31,9 +31,9 @@ private:
     Checks checks() const;
 
     TextBox* const Titulo1 = makeTitleBox("Titulo1", "Problema1");
-    CountList* const NFact = withTip(new CountList(this, "NFact", 1, kMostFactors), "Duración en Años");
+    CountList* const NFact = withTip(new CountList(this, "NFact", 1, kMostFactors), "Número de Factores");
     Button* const Rediseñar = withTip(new Button(this, "Rediseñar", "Rediseñar tabla", [this] { Rediseñar_Click(); }),
-                                      "Ajusta la tabla al número de años deseados");
+                                      "Ajusta la tabla al número de factores deseados");
     const TextBoxes factor = withTips(cellArray(this, "factor", kRows, kNameCellSize), "Nombre del Factor");
     const TextBoxes Ponderaciones =
         withTips(cellArray(this, "Ponderaciones", kRows, kNumberCellSize), "Introduce ponderación entre 0 y 1");

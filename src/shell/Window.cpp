@@ -27,6 +27,46 @@ QWidget* strip(const QColor& color, QLayout* content, const QMargins& margins) {
     return widget;
 }
 
+/// Band, body and foot. It gives the window the smallest size, or more if the band or the foot needs more, so that no
+/// heading or button is ever cut; the body scrolls instead.
+class FrameLayout : public QBoxLayout {
+public:
+    explicit FrameLayout(const Items& items) : QBoxLayout(TopToBottom) {
+        setContentsMargins({});
+        setSpacing(0);
+        append(*this, items);
+    }
+
+    QSize minimumSize() const override { return QBoxLayout::minimumSize().expandedTo(kSmallestSize); }
+};
+
+/// The stops of `laidOut`, where those that `given` lists take its order among their places. A given stop that the
+/// layout doesn't hold goes just before the next one that it holds, or after the last.
+std::vector<QWidget*> inOwnOrder(const std::vector<QWidget*>& laidOut, const std::vector<QWidget*>& given) {
+    const auto sorted = [](std::vector<QWidget*> stops) {
+        std::ranges::sort(stops);
+        return stops;
+    };
+    const std::vector<QWidget*> inLayout = sorted(laidOut);
+    const std::vector<QWidget*> listed = sorted(given);
+    const auto isListed = [&](QWidget* stop) { return std::ranges::binary_search(listed, stop); };
+    auto places = std::ranges::count_if(laidOut, isListed);
+    auto next = given.begin();
+    std::vector<QWidget*> order;
+    for (QWidget* stop : laidOut) {
+        if (!isListed(stop)) {
+            order.push_back(stop);
+            continue;
+        }
+        for (bool placed = false; next != given.end() && (!placed || places == 1); ++next) {
+            order.push_back(*next);
+            placed = placed || std::ranges::binary_search(inLayout, *next);
+        }
+        --places;
+    }
+    return order;
+}
+
 /// The screen's free area, less the room for a title bar.
 QRect roomOn(const QScreen& screen) {
     return screen.availableGeometry().adjusted(2, 32, -2, -6);
@@ -38,7 +78,6 @@ Window::Window(Navigator& navigator, const Frame& frame) : navigator_(navigator)
     setObjectName(frame.name);
     setWindowTitle(frame.caption);
     setAccessibleName(frame.heading.text);
-    setMinimumSize(kSmallestSize);
 
     body_->setContentsMargins(kSideMargin, kSpacing, kSideMargin, kSpacing);
     if (!frame.description.text.isEmpty()) {
@@ -46,7 +85,7 @@ Window::Window(Navigator& navigator, const Frame& frame) : navigator_(navigator)
         body_->addWidget(description_);
     }
     QWidget* const foot = makeFoot(frame);
-    setLayout(column({makeBand(frame), grow(scrolling(body_)), foot}, 0));
+    setLayout(new FrameLayout({makeBand(frame), grow(scrolling(body_)), foot}));
     if (frame.name == kMainMenu) foot->hide();
 }
 
@@ -85,13 +124,12 @@ QWidget* Window::makeFoot(const Frame& frame) {
 void Window::load() {
     Form_Load();
 
+    // Tab starts on the body and ends on the band, which it reads before the body as it comes round.
     QWidget* const band = layout()->itemAt(0)->widget();
     std::vector<QWidget*> laidOut = tabStops(this);
     std::stable_partition(laidOut.begin(), laidOut.end(), [&](QWidget* stop) { return !band->isAncestorOf(stop); });
-    std::vector<QWidget*> order = std::move(keyboardOrder_);
-    for (QWidget* stop : laidOut) {
-        if (std::find(order.begin(), order.end(), stop) == order.end()) order.push_back(stop);
-    }
+    const std::vector<QWidget*> order = keyboardOrder_.empty() ? laidOut : inOwnOrder(laidOut, keyboardOrder_);
+    keyboardOrder_.clear();
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     order.front()->setFocus();
 }

@@ -65,7 +65,9 @@ protected:
     /// The body, from top to bottom. It scrolls when the window is too small for it.
     void setBody(const Items& items);
 
-    /// Tab visits these first, then the rest of the body as it is laid out, the foot and the band.
+    /// Tab visits the body as it is laid out, then the foot and the band. A table whose cells it visits in an order
+    /// of their own, such as column by column, lists them here: they take that order among the places that the
+    /// layout gives them, and the table stays where it stands on the screen.
     void setKeyboardOrder(const std::vector<Stops>& order);
 
     /// At the foot's left, after the back button.

@@ -159,7 +159,8 @@ TEST_F(DistribucionTest, TheLineBalancingTableFollowsItsCount) {
     EXPECT_EQ(focus(), "C1(0)");
     EXPECT_TRUE(shown("C1(9)") && !shown("C2(5)") && shown("LbltiemposOperacion(1)"));
     EXPECT_EQ(afterTab("TiempoOperacion(6)"), "C1(5)");
-    EXPECT_EQ(afterTab("TiempoOperacion(7)"), "Título");
+    EXPECT_EQ(afterTab("Título"), "NumActividades");
+    EXPECT_EQ(afterTab("TiempoOperacion(7)"), "Image5");
     type("C1(9)", "2");
     click("nuevo");
     EXPECT_EQ(save(), fresh);

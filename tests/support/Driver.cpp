@@ -204,6 +204,13 @@ std::string Driver::take(const std::string& step) {
     if (step.starts_with('>')) return clickAndChoose("guardar", toQt(step.substr(1)));
     if (step.ends_with(".txt")) return load(readFile(toQt(step)));
     if (step.ends_with(".pdf")) return clickAndChoose("Imprimir", toQt(step));
+    static const QRegularExpression size(R"((\d+)x(\d+))");
+    if (const QRegularExpressionMatch match = size.match(toQt(step));
+        match.hasMatch() && match.capturedLength() == ssize(step)) {
+        window().resize(match.captured(1).toInt(), match.captured(2).toInt());
+        QApplication::processEvents();
+        return {};
+    }
     if (step.ends_with(".png")) {
         QApplication::processEvents();
         return window().grab().save(toQt(step)) ? "" : "the picture could not be saved";

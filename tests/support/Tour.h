@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ struct Visit {
     std::string report;
     std::vector<std::string> steps = {"Resolver"};  ///< For `Driver::take`.
 };
+
+inline void PrintTo(const Visit& visit, std::ostream* out) {
+    *out << visit.report;
+}
 
 /// A visit to every report window.
 inline const std::vector<Visit> kTour = {

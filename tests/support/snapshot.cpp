@@ -11,6 +11,7 @@ Opens a menu or a data window without a display and takes the steps in order:
   FILE.txt      loads that problem file
   >FILE         saves the problem
   FILE.png      saves a picture of the front window
+  WIDTHxHEIGHT  resizes the front window, within its limits
   FILE.pdf      prints the front window
   NAME=TEXT     picks that entry of a list, or types the text
   NAME          clicks the control
