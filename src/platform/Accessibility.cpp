@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/Controls.h"
+#include "platform/FrozenPanes.h"
 #include "platform/LineChart.h"
 
 namespace tremio {
@@ -225,6 +226,28 @@ private:
     GridCell& cell() const { return *static_cast<GridCell*>(widget()); }
 };
 
+/// A page with frozen headings and columns, whose parts are read and hit in their order: the headings before the
+/// columns, the page and its scroll bars. Qt's description of a scroll area would leave out all but the page and the
+/// bars.
+class PanesDescription : public QAccessibleWidget {
+public:
+    explicit PanesDescription(FrozenPanes* panes) : QAccessibleWidget(panes, QAccessible::Client) {}
+
+    int childCount() const override { return static_cast<int>(parts().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QWidget*> all = parts();
+        return index >= 0 && index < std::ssize(all) ? QAccessible::queryAccessibleInterface(all[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QWidget*> all = parts();
+        const auto found = std::find(all.begin(), all.end(), child ? child->object() : nullptr);
+        return found == all.end() ? -1 : static_cast<int>(found - all.begin());
+    }
+
+private:
+    std::vector<QWidget*> parts() const { return static_cast<const FrozenPanes*>(widget())->readingOrder(); }
+};
+
 /// A list: named by its caption, and its value, the entry that it shows, read as its text.
 class ListDescription : public QAccessibleWidget, public ReadOnlyText {
 public:
@@ -306,6 +329,7 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
     auto* const control = static_cast<QWidget*>(object);
     if (auto* const box = dynamic_cast<TextBox*>(control)) return new BoxDescription(box);
     if (auto* const cell = dynamic_cast<GridCell*>(control)) return new CellDescription(cell);
+    if (auto* const panes = dynamic_cast<FrozenPanes*>(control)) return new PanesDescription(panes);
     if (auto* const list = dynamic_cast<ComboBox*>(control)) return new ListDescription(list);
     if (auto* const chart = dynamic_cast<LineChart*>(control)) return new ChartDescription(chart);
     // A window of ours, which Qt would take for a plain panel.

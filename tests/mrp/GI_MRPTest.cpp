@@ -1,5 +1,8 @@
+#include <QtTest/qtestspontaneevent.h>
 #include <QScrollBar>
+#include <QWindow>
 
+#include "platform/FrozenPanes.h"
 #include "support/WindowTest.h"
 
 namespace tremio {
@@ -30,6 +33,23 @@ protected:
             if (item > 0) type(element("D", item), std::string(1, "XABCDEFGH"[item - 1]));
         }
         fillArray("UniPA", {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    }
+
+    /// Turns the wheel over the middle of a control, through the window as on a desktop.
+    void turnWheel(const std::string& name, QPoint angle) {
+        const QWidget& over = control(name);
+        const QPoint middle = over.rect().center();
+        QWheelEvent turned(over.mapTo(&window(), middle), over.mapToGlobal(middle), {}, angle, Qt::NoButton, {},
+                           Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&turned);
+        QApplication::instance()->notify(window().windowHandle(), &turned);
+        QApplication::processEvents();
+    }
+
+    QScrollBar& bar(Qt::Orientation orientation) const {
+        auto& vertical = control<QScrollBar>("VScroll1");
+        if (orientation == Qt::Vertical) return vertical;
+        return *dynamic_cast<FrozenPanes&>(*vertical.parentWidget()->parentWidget()).horizontalScrollBar();
     }
 };
 
@@ -120,7 +140,7 @@ TEST_F(GI_MRPTest, TheWeeksStayOverTheirColumnsWhileTheGridScrolls) {
     const auto corner = [this](const char* name) { return control(name).mapTo(&window(), QPoint()); };
     const QPoint before = corner("Semana(8)");
     press(Qt::Key_PageDown);
-    press(Qt::Key_Right);
+    turnWheel("Semana(0)", {-120, 0});
     EXPECT_LT(corner("NBX(8)").y(), before.y());
     EXPECT_EQ(corner("Semana(8)").y(), before.y());
     EXPECT_LT(corner("Semana(8)").x(), before.x());
@@ -144,7 +164,7 @@ TEST_F(GI_MRPTest, TheItemsAndCaptionsStayBesideTheirRowsWhileTheGridScrollsSide
     ASSERT_TRUE(inSight("NBA(0)"));
     ASSERT_FALSE(inSight("NBA(8)"));
 
-    for (int step = 0; step < 30; ++step) press(Qt::Key_Right);
+    for (int step = 0; step < 10; ++step) turnWheel("Semana(0)", {-120, 0});
     EXPECT_FALSE(inSight("NBA(0)"));
     EXPECT_TRUE(inSight("NBA(8)"));
     for (std::size_t i = 0; i < frozen.size(); ++i) {
@@ -166,6 +186,25 @@ TEST_F(GI_MRPTest, TheItemsAndCaptionsStayBesideTheirRowsWhileTheGridScrollsSide
     press(Qt::Key_End);
     EXPECT_TRUE(inSight("TSS(9)"));
     EXPECT_EQ(corner("TSS(9)").y(), corner("IDI(8)").y());
+}
+
+TEST_F(GI_MRPTest, TheWheelScrollsTheRecordFromEveryPart) {
+    typeLargestProblem();
+    click("Resolver");
+    window().resize(800, 600);
+    // The corner, a week's heading, an item's letter, row cell and row caption, and a week cell.
+    for (const char* part : {"Articulo", "Semana(3)", "ArtS(1)", "Stock(1)", "InventarioDisp(1)", "IDA(3)"}) {
+        for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+            SCOPED_TRACE(std::string(part) + (orientation == Qt::Vertical ? " down" : " sideways"));
+            const QPoint notch = orientation == Qt::Vertical ? QPoint(0, 120) : QPoint(120, 0);
+            QScrollBar& scrolled = bar(orientation);
+            ASSERT_EQ(scrolled.value(), 0);
+            turnWheel(part, -notch);
+            EXPECT_GT(scrolled.value(), 0);
+            turnWheel(part, notch);
+            EXPECT_EQ(scrolled.value(), 0);
+        }
+    }
 }
 
 TEST_F(GI_MRPTest, TheFirstFailingCheckSpeaks) {
