@@ -148,8 +148,17 @@ void drawBox(QPainter& painter, const Box& box, QPoint shift) {
     const QRect area = box.area.translated(shift);
     painter.drawRect(area.adjusted(0, 0, kGap, kGap));
     painter.setPen(Qt::black);
-    const int indent = box.alignment.testFlag(Qt::AlignLeft) ? 6 : 0;
-    painter.drawText(area.adjusted(indent, 0, kGap, kGap), static_cast<int>(box.alignment), box.text);
+    // A text too long for its box starts where a box on the screen starts it, and is cut at the box's right edge.
+    constexpr int kCaptionIndent = 6;
+    constexpr int kBoxIndent = 3;
+    const int width = painter.fontMetrics().horizontalAdvance(box.text);
+    const Qt::Alignment alignment = alignmentFor(box.alignment, width, area.width() - 2 * kBoxIndent);
+    const bool fromLeft = alignment.testFlag(Qt::AlignLeft);
+    const int indent = !fromLeft ? 0 : box.alignment.testFlag(Qt::AlignLeft) ? kCaptionIndent : kBoxIndent;
+    painter.save();
+    painter.setClipRect(area);
+    painter.drawText(area.adjusted(indent, 0, kGap, kGap), static_cast<int>(alignment), box.text);
+    painter.restore();
 }
 
 /// The title over the record, at 12 points or as much smaller, down to 10, as its width needs. What still doesn't fit
@@ -234,8 +243,9 @@ GI_MRP_Solucion1::GI_MRP_Solucion1(Navigator& navigator)
     scroller_->verticalScrollBar()->setObjectName("VScroll1");
     setBody({grow(card(scroller_))});
     addMainAction("Imprimir", "print", [this] { Imprimir_Click(); });
+    nameCells();
     // Item by item, as the rows read.
-    std::vector<Stops> order = {scroller_};
+    std::vector<Stops> order;
     for (int item = 0; item < kMaxItems; ++item) {
         order.insert(order.end(), {Stock[item], StockSeg[item], TSS[item]});
         order.insert(order.end(), blocks_[item].cells.begin(), blocks_[item].cells.end());
@@ -300,6 +310,23 @@ void GI_MRP_Solucion1::layOutBlocks() {
     }
 }
 
+/// Each by its item, the heading of its column and, in the weeks, its row and week: "A, Stock", "X, Necesidades
+/// Brutas, semana 1". The item's letter is named by its column.
+void GI_MRP_Solucion1::nameCells() {
+    for (int item = 0; item < kMaxItems; ++item) {
+        nameBy(ArtS[item], {{Articulo}, {ArtS[item]}});
+        nameBy(Stock[item], {{ArtS[item]}, {Inventario}});
+        nameBy(StockSeg[item], {{ArtS[item]}, {SS}});
+        nameBy(TSS[item], {{ArtS[item]}, {Tiempo}});
+        for (int row = 0; row < RowCount; ++row) {
+            for (int week = 0; week < kMaxWeeks; ++week) {
+                nameBy(blocks_[item].cells[row][week],
+                       {{ArtS[item]}, {blocks_[item].captions[row]}, {Semana[week], "semana "}});
+            }
+        }
+    }
+}
+
 void GI_MRP_Solucion1::Form_Activate() {
     const PlanProblem problem = data_.problem();
     const auto records = Principal(problem);
@@ -309,7 +336,7 @@ void GI_MRP_Solucion1::Form_Activate() {
     fitColumns();
     for (QWidget* page : {columns_, Picture1}) page->show();
     for (QScrollBar* bar : {scroller_->horizontalScrollBar(), scroller_->verticalScrollBar()}) bar->setValue(0);
-    scroller_->setFocus();
+    blocks_[0].cells[Gross][0]->editor().setFocus();
 }
 
 void GI_MRP_Solucion1::showPlan(int items, int weeks, const std::array<RecordTexts, kMaxItems>& records) {

@@ -40,6 +40,7 @@ private:
     GridCells makeWeekCells(const QString& name);
     void makeBlock(int item);
     void layOutBlocks();
+    void nameCells();
 
     /// Shows the cells in use, and gives every cell its text.
     void showPlan(int items, int weeks, const std::array<RecordTexts, kMaxItems>& records);

@@ -8,6 +8,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/FrozenPanes.h"
 #include "platform/LineChart.h"
 
 namespace tremio {
@@ -139,24 +140,116 @@ private:
     TextBox& box() const { return *static_cast<TextBox*>(widget()); }
 };
 
-/// A drawn cell, described as a text box is, whether or not anything listens: its text is its value, and can be read
-/// but not selected. Its box, once made, is described on its own.
-class CellDescription : public QAccessibleWidget, public ReadOnlyText {
+/// A drawn cell, described as a text box is, whether or not anything listens: named by its captions, its text its
+/// value, which can be read and edited. A reader that focuses it or places its caret gets its box. Once made, the box
+/// is the text, described on its own, and the cell only an unnamed part of the page that holds it.
+class CellDescription : public QAccessibleWidget,
+                        public QAccessibleTextInterface,
+                        public QAccessibleEditableTextInterface {
 public:
     explicit CellDescription(GridCell* cell) : QAccessibleWidget(cell, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (!cell().madeEditor() && type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        if (!cell().madeEditor() && type == QAccessible::EditableTextInterface) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
         return QAccessibleWidget::interface_cast(type);
     }
+
+    QAccessible::Role role() const override {
+        return cell().madeEditor() ? QAccessible::Client : QAccessible::EditableText;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (cell().madeEditor()) {
+            // The box has the focus, which Qt counts for the cell as well.
+            state.focusable = state.focused = false;
+        } else {
+            state.editable = state.selectableText = true;
+        }
+        return state;
+    }
+    QAccessibleInterface* focusChild() const override {
+        TextBox* const box = cell().madeEditor();
+        return box && box->hasFocus() ? QAccessible::queryAccessibleInterface(box) : nullptr;
+    }
+
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) return nameOf(*this, cell());
-        return kind == QAccessible::Value ? shown() : QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name && kind != QAccessible::Value) return QAccessibleWidget::text(kind);
+        if (cell().madeEditor()) return {};
+        return kind == QAccessible::Name ? nameOf(*this, cell()) : cell().text();
+    }
+    void setText(QAccessible::Text kind, const QString& text) override {
+        if (kind != QAccessible::Value) return QAccessibleWidget::setText(kind, text);
+        if (!cell().madeEditor()) cell().setText(text);
+    }
+
+    QStringList actionNames() const override {
+        return cell().madeEditor() ? QStringList() : QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& actionName) override {
+        // The focus is set where it lands, on the box, which the cell then passes it to.
+        if (actionName == setFocusAction()) cell().editor();
+        QAccessibleWidget::doAction(actionName);
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        return cell().text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(cell().text().size()); }
+    // Until it is focused the cell has no caret and no selection; one that is set is set in its box.
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int position) override { cell().editor().setCursorPosition(position); }
+    int selectionCount() const override { return 0; }
+    void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int /*selectionIndex*/) override {}
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0) cell().editor().setSelection(startOffset, endOffset - startOffset);
+    }
+    QRect characterRect(int offset) const override { return cell().characterRect(offset); }
+    int offsetAtPoint(const QPoint& point) const override { return cell().offsetAt(point); }
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        cell().setText(cell().text().replace(startOffset, endOffset - startOffset, text));
     }
 
 private:
-    const GridCell& cell() const { return *static_cast<const GridCell*>(widget()); }
-    QString shown() const override { return cell().text(); }
+    GridCell& cell() const { return *static_cast<GridCell*>(widget()); }
+};
+
+/// A page with frozen headings and columns, whose parts are read and hit in their order: the headings before the
+/// columns, the page and its scroll bars. Qt's description of a scroll area would leave out all but the page and the
+/// bars.
+class PanesDescription : public QAccessibleWidget {
+public:
+    explicit PanesDescription(FrozenPanes* panes) : QAccessibleWidget(panes, QAccessible::Client) {}
+
+    int childCount() const override { return static_cast<int>(parts().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QWidget*> all = parts();
+        return index >= 0 && index < std::ssize(all) ? QAccessible::queryAccessibleInterface(all[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QWidget*> all = parts();
+        const auto found = std::find(all.begin(), all.end(), child ? child->object() : nullptr);
+        return found == all.end() ? -1 : static_cast<int>(found - all.begin());
+    }
+
+private:
+    std::vector<QWidget*> parts() const { return static_cast<const FrozenPanes*>(widget())->readingOrder(); }
 };
 
 /// A list: named by its caption, and its value, the entry that it shows, read as its text.
@@ -240,6 +333,7 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
     auto* const control = static_cast<QWidget*>(object);
     if (auto* const box = dynamic_cast<TextBox*>(control)) return new BoxDescription(box);
     if (auto* const cell = dynamic_cast<GridCell*>(control)) return new CellDescription(cell);
+    if (auto* const panes = dynamic_cast<FrozenPanes*>(control)) return new PanesDescription(panes);
     if (auto* const list = dynamic_cast<ComboBox*>(control)) return new ListDescription(list);
     if (auto* const chart = dynamic_cast<LineChart*>(control)) return new ChartDescription(chart);
     // A window of ours, which Qt would take for a plain panel.

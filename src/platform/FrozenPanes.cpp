@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace tremio {
 namespace {
@@ -24,13 +25,17 @@ FrozenPanes::FrozenPanes(QWidget* page, QWidget* headings, QWidget* columns, QWi
       columnsView_(viewOf(columns, this)),
       gap_(gap) {
     setFrameShape(NoFrame);
+    setFocusPolicy(Qt::NoFocus);
     corner->setParent(this);
     addScrollBarWidget(besideHorizontalBar_, Qt::AlignLeft);
     addScrollBarWidget(besideVerticalBar_, Qt::AlignTop);
     setCornerWidget(new QWidget);
     setWidget(page);
     for (QWidget* panel : {page, viewport()}) panel->setAutoFillBackground(false);
-    for (QWidget* watched : {viewport(), headings, columns, corner}) watched->installEventFilter(this);
+    for (QWidget* watched : {viewport(), headings, columns, corner, headingsView_, columnsView_, besideHorizontalBar_,
+                             besideVerticalBar_, cornerWidget()}) {
+        watched->installEventFilter(this);
+    }
     for (QWidget* control : columns->findChildren<QWidget*>()) control->installEventFilter(this);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int scrolled) { headings_->move(-scrolled, 0); });
@@ -38,9 +43,28 @@ FrozenPanes::FrozenPanes(QWidget* page, QWidget* headings, QWidget* columns, QWi
             [this](int scrolled) { columns_->move(0, -scrolled); });
 }
 
+bool FrozenPanes::isBeside(const QObject* watched) const {
+    return watched == headingsView_ || watched == columnsView_ || watched == corner_ ||
+           watched == besideHorizontalBar_ || watched == besideVerticalBar_ || watched == cornerWidget();
+}
+
+std::vector<QWidget*> FrozenPanes::readingOrder() const {
+    std::vector<QWidget*> parts = {corner_, headingsView_, columnsView_};
+    for (QObject* child : children()) {
+        auto* const part = qobject_cast<QWidget*>(child);
+        if (part && !part->isWindow() && std::ranges::find(parts, part) == parts.end()) parts.push_back(part);
+    }
+    return parts;
+}
+
 bool FrozenPanes::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         showFocused(static_cast<QWidget*>(watched));
+    } else if (event->type() == QEvent::Wheel && isBeside(watched)) {
+        // What the wheel doesn't turn within a band comes to the band's view, or to a blank beside the bars: it
+        // scrolls the page as over the page, and goes on to what holds the panes where the page can't move.
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return event->isAccepted();
     } else if (watched == viewport() || watched == headings_ || watched == columns_ || watched == corner_) {
         if (event->type() == QEvent::Resize || event->type() == QEvent::Move) placeBands();
     }

@@ -1,9 +1,60 @@
+#include <QtTest/qtestspontaneevent.h>
+#include <QAccessible>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QWindow>
 
+#include "platform/FrozenPanes.h"
 #include "support/WindowTest.h"
 
 namespace tremio {
 namespace {
+
+/// A word of a printout, and where it stands on its page, in points.
+struct PrintedWord {
+    std::string text;
+    QRectF place;
+};
+
+std::vector<PrintedWord> printedWords(const QString& path) {
+    QProcess reader;
+    reader.start("pdftotext", {"-bbox", path, "-"});
+    reader.waitForFinished(-1);
+    static const QRegularExpression word(R"re(xMin="(\S+)" yMin="(\S+)" xMax="(\S+)" yMax="(\S+)">([^<]*)<)re");
+    std::vector<PrintedWord> words;
+    for (const QRegularExpressionMatch& found : word.globalMatch(reader.readAllStandardOutput())) {
+        const QPointF topLeft(found.captured(1).toDouble(), found.captured(2).toDouble());
+        const QPointF bottomRight(found.captured(3).toDouble(), found.captured(4).toDouble());
+        words.push_back({found.captured(5).toStdString(), QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
+/// The descriptions of all that a reader can reach from `root`, each child reached from its parent, which it gives
+/// back, at the index that the parent gives it.
+std::vector<QAccessibleInterface*> reachedFrom(QAccessibleInterface* root) {
+    std::vector<QAccessibleInterface*> reached = {root};
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+        QAccessibleInterface* const parent = reached[next];
+        for (int index = 0; index < parent->childCount(); ++index) {
+            QAccessibleInterface* const child = parent->child(index);
+            EXPECT_NE(child, nullptr);
+            if (!child) continue;
+            EXPECT_EQ(child->parent(), parent) << child->object()->objectName().toStdString();
+            EXPECT_EQ(parent->indexOfChild(child), index) << child->object()->objectName().toStdString();
+            reached.push_back(child);
+        }
+    }
+    return reached;
+}
+
+/// What a reader finds at a point of the screen, asking down from the window.
+QObject* hitAt(QAccessibleInterface* window, QPoint point) {
+    QAccessibleInterface* hit = window;
+    while (QAccessibleInterface* const deeper = hit->childAt(point.x(), point.y())) hit = deeper;
+    return hit->object();
+}
 
 class GI_MRPTest : public WindowTest {
 protected:
@@ -30,6 +81,23 @@ protected:
             if (item > 0) type(element("D", item), std::string(1, "XABCDEFGH"[item - 1]));
         }
         fillArray("UniPA", {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    }
+
+    /// Turns the wheel over the middle of a control, through the window as on a desktop.
+    void turnWheel(const std::string& name, QPoint angle) {
+        const QWidget& over = control(name);
+        const QPoint middle = over.rect().center();
+        QWheelEvent turned(over.mapTo(&window(), middle), over.mapToGlobal(middle), {}, angle, Qt::NoButton, {},
+                           Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&turned);
+        QApplication::instance()->notify(window().windowHandle(), &turned);
+        QApplication::processEvents();
+    }
+
+    QScrollBar& bar(Qt::Orientation orientation) const {
+        auto& vertical = control<QScrollBar>("VScroll1");
+        if (orientation == Qt::Vertical) return vertical;
+        return *dynamic_cast<FrozenPanes&>(*vertical.parentWidget()->parentWidget()).horizontalScrollBar();
     }
 };
 
@@ -120,7 +188,7 @@ TEST_F(GI_MRPTest, TheWeeksStayOverTheirColumnsWhileTheGridScrolls) {
     const auto corner = [this](const char* name) { return control(name).mapTo(&window(), QPoint()); };
     const QPoint before = corner("Semana(8)");
     press(Qt::Key_PageDown);
-    press(Qt::Key_Right);
+    turnWheel("Semana(0)", {-120, 0});
     EXPECT_LT(corner("NBX(8)").y(), before.y());
     EXPECT_EQ(corner("Semana(8)").y(), before.y());
     EXPECT_LT(corner("Semana(8)").x(), before.x());
@@ -144,7 +212,7 @@ TEST_F(GI_MRPTest, TheItemsAndCaptionsStayBesideTheirRowsWhileTheGridScrollsSide
     ASSERT_TRUE(inSight("NBA(0)"));
     ASSERT_FALSE(inSight("NBA(8)"));
 
-    for (int step = 0; step < 30; ++step) press(Qt::Key_Right);
+    for (int step = 0; step < 10; ++step) turnWheel("Semana(0)", {-120, 0});
     EXPECT_FALSE(inSight("NBA(0)"));
     EXPECT_TRUE(inSight("NBA(8)"));
     for (std::size_t i = 0; i < frozen.size(); ++i) {
@@ -166,6 +234,139 @@ TEST_F(GI_MRPTest, TheItemsAndCaptionsStayBesideTheirRowsWhileTheGridScrollsSide
     press(Qt::Key_End);
     EXPECT_TRUE(inSight("TSS(9)"));
     EXPECT_EQ(corner("TSS(9)").y(), corner("IDI(8)").y());
+}
+
+TEST_F(GI_MRPTest, TheWheelScrollsTheRecordFromEveryPart) {
+    typeLargestProblem();
+    click("Resolver");
+    window().resize(800, 600);
+    // The corner, a week's heading, an item's letter, row cell and row caption, and a week cell.
+    for (const char* part : {"Articulo", "Semana(3)", "ArtS(1)", "Stock(1)", "InventarioDisp(1)", "IDA(3)"}) {
+        for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+            SCOPED_TRACE(std::string(part) + (orientation == Qt::Vertical ? " down" : " sideways"));
+            const QPoint notch = orientation == Qt::Vertical ? QPoint(0, 120) : QPoint(120, 0);
+            QScrollBar& scrolled = bar(orientation);
+            ASSERT_EQ(scrolled.value(), 0);
+            turnWheel(part, -notch);
+            EXPECT_GT(scrolled.value(), 0);
+            turnWheel(part, notch);
+            EXPECT_EQ(scrolled.value(), 0);
+        }
+    }
+}
+
+/// What a reader meets: every heading and caption as the text it shows, every cell as an editable text named by its
+/// item, heading and week, which no other field of the window shares; and at each one's place, that one.
+TEST_F(GI_MRPTest, AReaderFindsEveryHeadingCaptionAndCellByItsName) {
+    QAccessible::setActive(true);
+    load(example());
+    click("Resolver");
+    QAccessibleInterface* const shown = QAccessible::queryAccessibleInterface(&window());
+    const std::vector<QAccessibleInterface*> reached = reachedFrom(shown);
+
+    std::map<std::string, int> fields;
+    for (QAccessibleInterface* described : reached) {
+        if (described->role() == QAccessible::EditableText && described->state().focusable) {
+            ++fields[described->text(QAccessible::Name).toStdString()];
+        }
+    }
+    for (const auto& [name, count] : fields) EXPECT_EQ(count, 1) << name;
+    EXPECT_EQ(fields.count(""), 0);
+
+    struct Expected {
+        const char* control;
+        QAccessible::Role role;
+        const char* name;
+        const char* value = "";
+    };
+    const auto text = QAccessible::EditableText;
+    const auto label = QAccessible::StaticText;
+    // clang-format off
+    const Expected table[] = {
+        {"Articulo", label, "Artículo"}, {"Inventario", label, "Stock"}, {"SS", label, "S.S."},
+        {"Tiempo", label, "T.S."}, {"Label1", label, "Semanas"}, {"Semana(0)", label, "1"}, {"Semana(7)", label, "8"},
+        {"NecesidadesBrutas(0)", label, "Necesidades Brutas"}, {"LanzamientoP(3)", label, "Lanzamiento Pedido"},
+        {"ArtS(2)", text, "Artículo, B", "B"},
+        {"Stock(0)", text, "X, Stock", "90"}, {"StockSeg(1)", text, "A, S.S.", "0"}, {"TSS(2)", text, "B, T.S.", "2"},
+        {"NBX(0)", text, "X, Necesidades Brutas, semana 1", "20"},
+        {"NBX(1)", text, "X, Necesidades Brutas, semana 2", "30"},
+        {"RPX(1)", text, "X, R. Programadas, semana 2", "15"},
+        {"LPA(3)", text, "A, Lanzamiento Pedido, semana 4", "100"},
+        {"IDB(2)", text, "B, Inventario Disp., semana 3", "700"},
+        {"NNC(4)", text, "C, Necesidades Netas, semana 5", "900"},
+        {"LPC(7)", text, "C, Lanzamiento Pedido, semana 8", "0"},
+    };
+    // clang-format on
+    for (const Expected& expected : table) {
+        SCOPED_TRACE(expected.control);
+        QWidget* found = &control(expected.control);
+        // A cell that has made its box is read as its box.
+        if (auto* const cell = dynamic_cast<GridCell*>(found); cell && cell->madeEditor()) found = cell->madeEditor();
+        QAccessibleInterface* const described = QAccessible::queryAccessibleInterface(found);
+        EXPECT_THAT(reached, testing::Contains(described));
+        EXPECT_EQ(described->role(), expected.role);
+        EXPECT_EQ(described->text(QAccessible::Name), QString::fromUtf8(expected.name));
+        if (expected.role == text) {
+            EXPECT_EQ(described->text(QAccessible::Value), expected.value);
+            EXPECT_TRUE(described->state().editable);
+            ASSERT_NE(described->textInterface(), nullptr);
+            EXPECT_EQ(described->textInterface()->text(0, described->textInterface()->characterCount()),
+                      expected.value);
+            EXPECT_NE(described->editableTextInterface(), nullptr);
+        }
+        EXPECT_EQ(hitAt(shown, found->mapToGlobal(found->rect().center())), found);
+    }
+
+    // The window opens on its first cell, and only that has the focus.
+    std::vector<std::string> focused;
+    for (QAccessibleInterface* described : reached) {
+        if (described->state().focused) focused.push_back(described->text(QAccessible::Name).toStdString());
+    }
+    EXPECT_THAT(focused, ElementsAre("X, Necesidades Brutas, semana 1"));
+    QAccessible::setActive(false);
+}
+
+TEST_F(GI_MRPTest, ALongTypedTextShowsItsBeginningOnTheScreenAndOnPaper) {
+    load(example());
+    click("Resolver");
+    // Two of each column, of different lengths, each too long for its box.
+    const std::pair<const char*, const char*> typed[] = {{"NBX(0)", "1234567890123"},
+                                                         {"NBA(0)", "12345678901234567890"},
+                                                         {"Stock(0)", "98765432109876"},
+                                                         {"Stock(1)", "987654321098765432109"}};
+    for (const auto& [name, text] : typed) {
+        type(name, text);
+        press(Qt::Key_Tab);
+        auto* const cell = dynamic_cast<GridCell*>(&control(name));
+        const TextBox& box = cell ? *cell->madeEditor() : control<TextBox>(name);
+        ASSERT_FALSE(box.hasFocus()) << name;
+        EXPECT_GT(box.fontMetrics().horizontalAdvance(box.text()), box.width()) << name;
+        EXPECT_EQ(box.cursorPosition(), 0) << name;
+        EXPECT_GE(box.characterRect(0).left(), box.mapToGlobal(QPoint()).x()) << name;
+    }
+
+    print();
+    const std::vector<PrintedWord> words = printedWords(scratch("printed.pdf"));
+    const auto placeOf = [&](const std::string& text) {
+        const auto found = std::ranges::find(words, text, &PrintedWord::text);
+        return found == words.end() ? QRectF() : found->place;
+    };
+    // The end of the text that starts before it on its line, which it must not run into.
+    const auto endBefore = [&](const QRectF& place) {
+        double end = 0;
+        for (const PrintedWord& word : words) {
+            const bool onTheLine = std::abs(word.place.center().y() - place.center().y()) < 1;
+            if (onTheLine && word.place.left() < place.left()) end = std::max(end, word.place.right());
+        }
+        return end;
+    };
+    for (std::size_t pair = 0; pair < std::size(typed); pair += 2) {
+        const QRectF shorter = placeOf(typed[pair].second);
+        const QRectF longer = placeOf(typed[pair + 1].second);
+        ASSERT_FALSE(shorter.isNull() || longer.isNull()) << typed[pair].first;
+        EXPECT_NEAR(shorter.left(), longer.left(), 0.1) << typed[pair].first;
+        EXPECT_GT(longer.left(), endBefore(longer) + 1) << typed[pair].first;
+    }
 }
 
 TEST_F(GI_MRPTest, TheFirstFailingCheckSpeaks) {
