@@ -38,8 +38,8 @@ Window::Window(Navigator& navigator, const Frame& frame) : navigator_(navigator)
     setObjectName(frame.name);
     setWindowTitle(frame.caption);
     // A reader hears the window by the heading of its band, which a student reads as its title.
-    setAccessibleName(frame.subheading.text.isEmpty() ? frame.heading.text
-                                                      : frame.heading.text.trimmed() + ", " + frame.subheading.text);
+    const QString heading = frame.heading.text.trimmed();
+    setAccessibleName(frame.subheading.text.isEmpty() ? heading : heading + ", " + frame.subheading.text.trimmed());
     setMinimumSize(kSmallestSize);
 
     body_->setContentsMargins(kSideMargin, kSpacing, kSideMargin, kSpacing);
