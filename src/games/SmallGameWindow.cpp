@@ -85,6 +85,7 @@ Label* SmallGameWindow::playerHeading(const QString& name, int player) {
 }
 
 Card* SmallGameWindow::resultFrame(const QString& name, const QString& title, ReportArea* area) {
+    area->setAccessibleName(title);
     Card* const frame = (new Card(this, name, title))->holding(area);
     keepRoomFor(frame);
     return frame;
