@@ -147,6 +147,7 @@ TextBox* TextBox::asCell(QSize size) {
 }
 
 TextBox* TextBox::asHeading(Bgr backColor, QSize size) {
+    heading_ = true;
     asCell(size);
     setFontOnce(*this, fontForHeight(size.height(), QFont::Bold));
     setBackColor(backColor);

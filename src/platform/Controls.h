@@ -103,6 +103,7 @@ public:
     TextBox* asCell(QSize size = kCellSize);
     /// A table heading that can be typed over: bold on a colour, and outside the keyboard order.
     TextBox* asHeading(Bgr backColor, QSize size = kCellSize);
+    bool isHeading() const { return heading_; }
 
     /// The text turns white on a dark colour.
     void setBackColor(Bgr color);
@@ -123,6 +124,7 @@ public:
 
 private:
     QSize size_ = kFieldSize;
+    bool heading_ = false;
 };
 
 /// A centred table cell that looks like a `TextBox` cell and takes typing as one, for tables of hundreds of cells: a

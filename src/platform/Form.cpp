@@ -164,8 +164,8 @@ QString tableName(const QWidget* field) {
     if (!place.grid) return {};
     const QGridLayout& grid = *place.grid;
 
-    // The label that heads the column, the caption of a field above it, or a box in a first row that holds no
-    // caption of its own, where a column's name is typed.
+    // The label that heads the column, the caption of a field above it, or a heading box in the first row, where a
+    // column's name is typed.
     QString columnCaption;
     Occupant heading;
     int above = 0;
@@ -176,7 +176,7 @@ QString tableName(const QWidget* field) {
             columnCaption = spokenText(caption);
             // A heading over several columns numbers them.
             if (over.columnSpan > 1) columnCaption += ' ' + QString::number(place.column - over.firstColumn + 1);
-        } else if (isField(over.widget()) && row == 0 && !captionOf(occupantAt(grid, 0, 0))) {
+        } else if (const auto* box = dynamic_cast<const TextBox*>(over.widget()); row == 0 && box && box->isHeading()) {
             heading = over;
             columnCaption = nameOfBox(over.widget());
         } else {
