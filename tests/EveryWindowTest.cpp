@@ -10,6 +10,7 @@
 #include <set>
 
 #include "platform/LineChart.h"
+#include "shell/Menus.h"
 #include "support/Tour.h"
 #include "support/WindowTest.h"
 
@@ -58,10 +59,25 @@ void expectAReaderNamesEverything(const QWidget& window) {
         EXPECT_FALSE(spoken.isEmpty()) << name;
         if (spoken.isEmpty()) continue;
         // A list of entries answers its name for every text.
-        if (!qobject_cast<QAbstractItemView*>(control)) EXPECT_NE(spoken, field->text(QAccessible::Value)) << name;
+        if (!qobject_cast<QAbstractItemView*>(control)) {
+            EXPECT_NE(spoken, field->text(QAccessible::Value)) << name;
+        }
         EXPECT_EQ(spoken, spoken.simplified()) << name;
         const auto [earlier, first] = named.emplace(spoken, name);
         EXPECT_TRUE(first) << name << " and " << earlier->second << " are both \"" << spoken.toStdString() << '"';
+        if (dynamic_cast<LineChart*>(control)) {
+            EXPECT_FALSE(field->text(QAccessible::Description).isEmpty()) << name;
+        }
+    }
+}
+
+class EveryMenu : public WindowTest {};
+
+TEST_F(EveryMenu, AReaderNamesEveryEntry) {
+    for (const Menu& menu : menuTree()) {
+        SCOPED_TRACE(menu.name);
+        open(menu.name);
+        expectAReaderNamesEverything(window());
     }
 }
 

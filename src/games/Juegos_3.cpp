@@ -22,8 +22,9 @@ Juegos_3::Juegos_3(Navigator& navigator)
 }
 
 Grid* Juegos_3::blockOfJ3(int decision, const BlockHeadings& names, const QString& playerName) {
-    Grid* const block = layOutBlock(decision, names);
-    QBoxLayout* const choice = row({playerHeading(playerName, 2), decisionHeading({}, decision)}, 1);
+    Label* const j3Decision = decisionHeading({}, decision);
+    Grid* const block = layOutBlock(decision, names, j3Decision);
+    QBoxLayout* const choice = row({playerHeading(playerName, 2), j3Decision}, 1);
     block->place(aligned(choice, Qt::AlignHCenter), block->rowCount(), 2, 1, 3);
     return block;
 }

@@ -33,13 +33,20 @@ Juegos_n::Juegos_n(Navigator& navigator)
     });
 }
 
-TextBox* Juegos_n::playerHeading(const QString& name, Bgr color) {
-    return (new TextBox(this, name))->asHeading(color, {kCellSize.width() / 2 - 1, kCellSize.height()});
+TextBox* Juegos_n::playerHeading(const QString& name, Bgr color, int player) {
+    TextBox* const heading =
+        (new TextBox(this, name))->asHeading(color, {kCellSize.width() / 2 - 1, kCellSize.height()});
+    nameBy(heading, {{.lead = "Jugador ", .number = player}});
+    return heading;
 }
 
-TextBoxes Juegos_n::decisionHeadings(const QString& name, Bgr color) {
-    return controlArray(name, kMaxDecisions,
-                        [&](const QString& element, int) { return (new TextBox(this, element))->asHeading(color); });
+/// A reader hears each by its player, as typed in the corner, and its number: "J1, Decisión 3".
+TextBoxes Juegos_n::decisionHeadings(const QString& name, Bgr color, const TextBox* player) {
+    return controlArray(name, kMaxDecisions, [&](const QString& element, int decision) {
+        TextBox* const heading = (new TextBox(this, element))->asHeading(color);
+        nameBy(heading, {{player}, {.lead = "Decisión ", .number = decision + 1}});
+        return heading;
+    });
 }
 
 void Juegos_n::Form_Load() {

@@ -24,8 +24,8 @@ private:
     void describeFile(FileFields& file) override;
     void Rediseñar_Click();
 
-    TextBox* playerHeading(const QString& name, Bgr color);
-    TextBoxes decisionHeadings(const QString& name, Bgr color);
+    TextBox* playerHeading(const QString& name, Bgr color, int player);
+    TextBoxes decisionHeadings(const QString& name, Bgr color, const TextBox* player);
 
     /// 0 unless the list's text is one of its entries.
     int rows() const { return NDecA->listedCount(); }
@@ -37,10 +37,10 @@ private:
         withTip(new CountList(this, "NDecA", 1, kMaxDecisions), "Número de decisiones que puede tomar Jugador 1");
     CountList* const NDecB =
         withTip(new CountList(this, "NDecB", 1, kMaxDecisions), "Número de Decisiones que puede tomar Jugador 2");
-    TextBox* const Text17 = playerHeading("Text17", kRed);
-    TextBox* const Text18 = playerHeading("Text18", kDarkOrange);
-    const TextBoxes A = decisionHeadings("A", kBlue);
-    const TextBoxes B = decisionHeadings("B", kGreen);
+    TextBox* const Text17 = playerHeading("Text17", kRed, 1);
+    TextBox* const Text18 = playerHeading("Text18", kDarkOrange, 2);
+    const TextBoxes A = decisionHeadings("A", kBlue, Text17);
+    const TextBoxes B = decisionHeadings("B", kGreen, Text18);
     const CellTable payoffs_{this, "A", A, B};
 };
 

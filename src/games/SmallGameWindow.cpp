@@ -38,8 +38,13 @@ SmallGameWindow::SmallGameWindow(Navigator& navigator, const Frame& frame, int p
     for (TextBox* cell : cells_) connect(cell, &QLineEdit::textChanged, this, [this] { forgetResults(); });
 }
 
-Grid* SmallGameWindow::layOutBlock(int block, const BlockHeadings& names) {
+Grid* SmallGameWindow::layOutBlock(int block, const BlockHeadings& names, const Label* thirdDecision) {
     const auto profile = [&](int place) -> const Profile& { return profiles_.at(4 * block + place); };
+    const std::array rowHeadings = {decisionHeading(names.rows[0], 0), decisionHeading(names.rows[1], 1)};
+    const std::array columnHeadings = {decisionHeading(names.columns[0], 0), decisionHeading(names.columns[1], 1)};
+    for (int place = 0; place < 4; ++place) {
+        nameCells(profile(place).cells, rowHeadings.at(place / 2), columnHeadings.at(place % 2), thirdDecision);
+    }
     const auto cells = [&](int place) {
         return row(Items(profile(place).cells.begin(), profile(place).cells.end()), 1);
     };
@@ -48,12 +53,25 @@ Grid* SmallGameWindow::layOutBlock(int block, const BlockHeadings& names) {
     };
     QBoxLayout* const corner = row({playerHeading(names.players[0], 0), playerHeading(names.players[1], 1)}, 1);
     Grid* const table = grid({
-        {corner, spring(), decisionHeading(names.columns[0], 0), spring(), decisionHeading(names.columns[1], 1)},
-        {decisionHeading(names.rows[0], 0), marker(0), cells(0), spring(), cells(1), marker(1)},
-        {decisionHeading(names.rows[1], 1), marker(2), cells(2), spring(), cells(3), marker(3)},
+        {corner, spring(), columnHeadings[0], spring(), columnHeadings[1]},
+        {rowHeadings[0], marker(0), cells(0), spring(), cells(1), marker(1)},
+        {rowHeadings[1], marker(2), cells(2), spring(), cells(3), marker(3)},
     });
     table->setColumnMinimumWidth(3, kCellSpacing);  // Sets one profile apart from the next.
     return table;
+}
+
+void SmallGameWindow::nameCells(const TextBoxes& cells, const Label* j1Decision, const Label* j2Decision,
+                                const Label* j3Decision) {
+    constexpr std::array kPayoffs = {"pago de J1", "pago de J2", "pago de J3"};
+    for (std::size_t player = 0; player < cells.size(); ++player) {
+        if (j3Decision) {
+            nameBy(cells[player],
+                   {{j1Decision, "J1 "}, {j2Decision, "J2 "}, {j3Decision, "J3 "}, {.lead = kPayoffs.at(player)}});
+        } else {
+            nameBy(cells[player], {{j1Decision, "J1 "}, {j2Decision, "J2 "}, {.lead = kPayoffs.at(player)}});
+        }
+    }
 }
 
 Label* SmallGameWindow::decisionHeading(const QString& name, int decision) {
@@ -66,6 +84,7 @@ Label* SmallGameWindow::playerHeading(const QString& name, int player) {
 }
 
 Card* SmallGameWindow::resultFrame(const QString& name, const QString& title, ReportArea* area) {
+    area->setAccessibleName(title);
     Card* const frame = (new Card(this, name, title))->holding(area);
     keepRoomFor(frame);
     return frame;

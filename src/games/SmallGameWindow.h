@@ -30,8 +30,8 @@ protected:
     virtual void EstMixtas_Click() = 0;
     virtual void forgetResults();
 
-    /// J1's decisions down and J2's across; the second block is that of J3's second decision.
-    Grid* layOutBlock(int block, const BlockHeadings& names);
+    /// J1's decisions down and J2's across; the second block is that of J3's second decision, under its heading.
+    Grid* layOutBlock(int block, const BlockHeadings& names, const Label* thirdDecision = nullptr);
     Label* decisionHeading(const QString& name, int decision);
     Label* playerHeading(const QString& name, int player);
     /// It keeps its room while it is hidden.
@@ -55,6 +55,10 @@ protected:
     std::optional<MixedEquilibrium> mixedEquilibrium;
 
 private:
+    /// Each player's payoff, by the decisions of the profile.
+    static void nameCells(const TextBoxes& cells, const Label* j1Decision, const Label* j2Decision,
+                          const Label* j3Decision);
+
     struct Profile {
         TextBoxes cells;
         QWidget* marker;

@@ -50,6 +50,11 @@ Grid* Distribucion_CargaDistancia::arrangeDistances() const {
         table->place(D1[i], line, left);
         table->place(D2[i], line, left + 1);
         table->place(Distancias[i], line, left + 2);
+        // The rows have no heading, and each half holds every other distance: a reader hears each by its number.
+        const Label* const departments = LblDepartamentos[i % 2];
+        nameBy(D1[i], {{.lead = "Distancia ", .number = i + 1}, {departments, "", 1}});
+        nameBy(D2[i], {{.lead = "Distancia ", .number = i + 1}, {departments, "", 2}});
+        nameBy(Distancias[i], {{.lead = "Distancia ", .number = i + 1}});
     }
     return table;
 }

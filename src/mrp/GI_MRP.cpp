@@ -109,7 +109,8 @@ TextBoxes GI_MRP::makeColumn(const QString& name, const QString& tip) {
 }
 
 GI_MRP::WeekTable GI_MRP::makeWeekTable(const QString& weeksName, const QString& unitsName, const QString& tip) {
-    return {headingArray(this, weeksName, kLines, "%1", kRowHeadingColor, kBoxSize), makeColumn(unitsName, tip)};
+    return {headingArray(this, weeksName, kLines, "%1", kRowHeadingColor, kBoxSize, "Semana %1"),
+            makeColumn(unitsName, tip)};
 }
 
 Label* GI_MRP::makeHeading(const QString& text, const QString& tip) {
@@ -117,14 +118,20 @@ Label* GI_MRP::makeHeading(const QString& text, const QString& tip) {
 }
 
 Grid* GI_MRP::layOutItems() {
-    const auto parent = [this] { return makeHeading("Dep", "Articulo del que depende "); };
-    const auto units = [this] { return makeHeading("Nº E", "Nº de Elementos que componen el producto"); };
+    // The first parent's columns and the second's have the same headings: a reader hears them numbered.
+    const auto numbered = [](Label* heading, int parent) {
+        return heading->speakingAs("%1 " + QString::number(parent));
+    };
+    const auto parent = [&](int parent) { return numbered(makeHeading("Dep", "Articulo del que depende "), parent); };
+    const auto units = [&](int parent) {
+        return numbered(makeHeading("Nº E", "Nº de Elementos que componen el producto"), parent);
+    };
     std::vector<Items> rows = {{
         makeHeading("Artículo"),
-        parent(),
-        units(),
-        parent(),
-        units(),
+        parent(1),
+        units(1),
+        parent(2),
+        units(2),
         makeHeading("Inventario", kOnHandTip),
         makeHeading("S.S.", kSafetyStockTip),
         makeHeading("S.C.", "Stock  Comprometido"),

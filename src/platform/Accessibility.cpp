@@ -20,7 +20,7 @@ QString nameOf(const QAccessibleWidget& description, const NamedField& field) {
     if (QString spoken = field.spokenName().text(); !spoken.isEmpty()) return spoken;
     if (QString inTable = tableName(static_cast<const QWidget*>(description.object())); !inTable.isEmpty())
         return inTable;
-    return description.QAccessibleWidget::text(QAccessible::Name).simplified();
+    return spokenLine(description.QAccessibleWidget::text(QAccessible::Name));
 }
 
 /// The description of a label while nothing listens: its name, role, state and place.
@@ -309,6 +309,33 @@ private:
     }
 };
 
+/// A check box, named by its captions.
+class CheckDescription : public QAccessibleWidget {
+public:
+    explicit CheckDescription(CheckBox* box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = box().isChecked();
+        state.pressed = box().isDown();
+        return state;
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return nameOf(*this, box());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override { return QStringList{toggleAction()} << QAccessibleWidget::actionNames(); }
+    void doAction(const QString& actionName) override {
+        if (actionName != toggleAction() && actionName != pressAction()) return QAccessibleWidget::doAction(actionName);
+        if (box().isEnabled()) box().click();
+    }
+
+private:
+    CheckBox& box() const { return *static_cast<CheckBox*>(widget()); }
+};
+
 /// A chart, named by its title; its description says what a sighted student reads off it.
 class ChartDescription : public QAccessibleWidget {
 public:
@@ -336,6 +363,9 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
     if (auto* const panes = dynamic_cast<FrozenPanes*>(control)) return new PanesDescription(panes);
     if (auto* const list = dynamic_cast<ComboBox*>(control)) return new ListDescription(list);
     if (auto* const chart = dynamic_cast<LineChart*>(control)) return new ChartDescription(chart);
+    if (className == QLatin1String("QCheckBox")) {
+        if (auto* const box = dynamic_cast<CheckBox*>(control)) return new CheckDescription(box);
+    }
     // A window of ours, which Qt would take for a plain panel.
     if (className == QLatin1String("QWidget") && control->isWindow()) {
         return new QAccessibleWidget(control, QAccessible::Window);

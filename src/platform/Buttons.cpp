@@ -27,6 +27,8 @@ QRectF squareAround(const QPointF& centre, double side) {
 Button::Button(QWidget* window, const QString& name, const QString& caption, std::function<void()> onClick)
     : QPushButton(caption, window) {
     setObjectName(name);
+    // The runs of blanks that mark where a caption may break are one blank to a reader too.
+    if (caption.contains(QLatin1String("  "))) setAccessibleName(caption.simplified());
     connect(this, &QPushButton::clicked, this, std::move(onClick));
 }
 

@@ -21,10 +21,11 @@ std::vector<TextBoxes> cellRows(QWidget* window, const QString& name, int rows, 
     return cells;
 }
 
-Labels headingArray(QWidget* window, const QString& name, int count, const QString& caption, Bgr color, QSize size) {
+Labels headingArray(QWidget* window, const QString& name, int count, const QString& caption, Bgr color, QSize size,
+                    const QString& spoken) {
     return controlArray(name, count, [&](const QString& element, int index) {
         const QString numbered = QString(caption).replace("%1", QString::number(index + 1));
-        return (new Label(window, element, numbered))->asHeading(color, size);
+        return (new Label(window, element, numbered))->asHeading(color, size)->speakingAs(spoken);
     });
 }
 

@@ -32,8 +32,11 @@ GridCells gridCellArray(QWidget* window, const QString& name, int count, QSize s
 /// The rows of a table, each an array of cells: those of "C" are named "C1", "C2"…
 std::vector<TextBoxes> cellRows(QWidget* window, const QString& name, int rows, int columns, QSize size = kCellSize);
 
-/// An array of table headings. A "%1" in the caption stands for each one's number, from 1.
-Labels headingArray(QWidget* window, const QString& name, int count, const QString& caption, Bgr color, QSize size);
+/// An array of table headings. A "%1" in the caption stands for each one's number, from 1. The fields that they head
+/// say them by the spoken pattern where there is one, in which "%1" stands for the caption: "Muestra %1" for a caption
+/// that shows only a number.
+Labels headingArray(QWidget* window, const QString& name, int count, const QString& caption, Bgr color, QSize size,
+                    const QString& spoken = {});
 
 TextBoxes withTips(TextBoxes boxes, const QString& tip);
 

@@ -129,18 +129,29 @@ SpokenName::SpokenName(std::initializer_list<Part> parts) {
     std::copy_n(parts.begin(), std::min(parts.size(), kMostParts), parts_.begin());
 }
 
-QString SpokenName::text() const {
+QString SpokenName::said(bool emptyHeadingsSayTheirNames) const {
     QStringList said;
     for (const Part& part : parts_) {
-        if (!part.caption) break;
-        if (QString text = spokenText(part.caption); !text.isEmpty()) said << QString::fromUtf8(part.lead) + text;
+        if (!part.caption && !*part.lead) break;
+        QString text;
+        if (part.caption) {
+            text = spokenText(part.caption);
+            const auto* heading = dynamic_cast<const NamedField*>(part.caption);
+            if (text.isEmpty() && heading && emptyHeadingsSayTheirNames) text = heading->spokenName().said(false);
+            if (text.isEmpty()) continue;
+        }
+        text = (QString::fromUtf8(part.lead) + text).trimmed();
+        if (part.number > 0) text += (text.isEmpty() ? "" : " ") + QString::number(part.number);
+        said << text;
     }
     return said.join(", ");
 }
 
 QString spokenText(const QWidget* caption) {
     QString text;
-    if (const auto* label = qobject_cast<const QLabel*>(caption)) {
+    if (const auto* ours = dynamic_cast<const Label*>(caption)) {
+        text = ours->spoken();
+    } else if (const auto* label = qobject_cast<const QLabel*>(caption)) {
         text = label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
     } else if (const auto* box = qobject_cast<const QLineEdit*>(caption)) {
         text = box->text();
@@ -151,15 +162,21 @@ QString spokenText(const QWidget* caption) {
     } else if (caption) {
         text = caption->accessibleName();
     }
-    return text.simplified();
+    return spokenLine(text);
+}
+
+QString spokenLine(const QString& text) {
+    QString line = text.simplified();
+    if (line.endsWith(':')) line = line.chopped(1).trimmed();
+    return line;
 }
 
 void nameBy(QWidget* field, const SpokenName& name) {
     auto* const named = dynamic_cast<NamedField*>(field);
     if (!named) return;
     named->setSpokenName(name);
-    // Qt describes these itself, by their accessible name.
-    if (qobject_cast<QCheckBox*>(field) || qobject_cast<QListWidget*>(field)) field->setAccessibleName(name.text());
+    // Qt describes a list of entries itself, by its accessible name.
+    if (qobject_cast<QListWidget*>(field)) field->setAccessibleName(name.text());
 }
 
 TextBox::TextBox(QWidget* window, const QString& name, const QString& text) : QLineEdit(text, window) {
@@ -181,6 +198,7 @@ TextBox* TextBox::asCell(QSize size) {
 }
 
 TextBox* TextBox::asHeading(Bgr backColor, QSize size) {
+    heading_ = true;
     asCell(size);
     setFontOnce(*this, fontForHeight(size.height(), QFont::Bold));
     setBackColor(backColor);
@@ -435,6 +453,16 @@ Label* Label::asHeading(Bgr backColor, QSize size) {
 Label* Label::withBackColor(Bgr color) {
     setBackColor(color);
     return this;
+}
+
+Label* Label::speakingAs(const QString& pattern) {
+    spokenPattern_ = pattern;
+    return this;
+}
+
+QString Label::spoken() const {
+    if (!spokenPattern_.isEmpty()) return QString(spokenPattern_).replace("%1", text());
+    return accessibleName().isEmpty() ? text() : accessibleName();
 }
 
 Label* Label::withForeColor(Bgr color) {

@@ -41,27 +41,34 @@ Control* withTip(Control* control, const QString& tip) {
 }
 
 /// What a reader calls a field: the texts of its captions (a label, a heading, a box that names a row), each after
-/// its lead and read as one line, joined by ", ": "Tasa de Llegadas", "Muestra 3, Media", "X, Necesidades Brutas,
-/// semana 1". They are read when a reader asks, so the name follows its captions as they change.
+/// its lead and before its number, read as one line and joined by ", ": "Tasa de Llegadas", "Muestra 3, Media",
+/// "Opción 2, Costes Fijos", "J1, Decisión 3". A part without a caption is its lead and number alone. The captions are
+/// read when a reader asks, so the name follows them as they change; a heading box left empty says its own name.
 class SpokenName {
 public:
     struct Part {
         const QWidget* caption = nullptr;
         const char* lead = "";
+        int number = 0;  ///< None if 0: the field's place among those that share the caption, from 1.
     };
 
     SpokenName() = default;
     SpokenName(std::initializer_list<Part> parts);
 
-    bool isEmpty() const { return parts_.front().caption == nullptr; }
-    QString text() const;
+    bool isEmpty() const { return !parts_.front().caption && !*parts_.front().lead; }
+    QString text() const { return said(true); }
 
 private:
-    static constexpr std::size_t kMostParts = 3;
+    /// An empty heading box's own name is said without going further.
+    QString said(bool emptyHeadingsSayTheirNames) const;
+
+    static constexpr std::size_t kMostParts = 4;
     std::array<Part, kMostParts> parts_{};
 };
 
-/// What a caption says to a reader: its text as one line.
+/// A caption's text as a reader says it: on one line, without the colon that ends it for the eye.
+QString spokenLine(const QString& text);
+/// What a caption says to a reader: its text as a spoken line.
 QString spokenText(const QWidget* caption);
 
 /// A control that a reader names by its captions.
@@ -97,6 +104,7 @@ public:
     TextBox* asCell(QSize size = kCellSize);
     /// A table heading that can be typed over: bold on a colour, and outside the keyboard order.
     TextBox* asHeading(Bgr backColor, QSize size = kCellSize);
+    bool isHeading() const { return heading_; }
 
     /// The text turns white on a dark colour.
     void setBackColor(Bgr color);
@@ -120,6 +128,7 @@ protected:
 
 private:
     QSize size_ = kFieldSize;
+    bool heading_ = false;
 };
 
 /// Where a text stands in a room: as the alignment asks where it fits, and from its beginning where it doesn't, as a
@@ -192,6 +201,9 @@ public:
     /// Bold and centred on a colour, at the head of a table's row or column. It is never smaller than its text.
     Label* asHeading(Bgr backColor, QSize size = kCellSize);
     Label* withBackColor(Bgr color);
+    /// What a field that it heads says of it, where "%1" stands for its text: a heading that shows only a number
+    /// says "Muestra 3".
+    Label* speakingAs(const QString& pattern);
     /// Holds over the colour of any look.
     Label* withForeColor(Bgr color);
     Label* withFont(const QFont& font, const QColor& color);
@@ -202,6 +214,8 @@ public:
 
     std::string value() const { return text().toStdString(); }
     void setValue(std::string_view value) { setText(toQt(value)); }
+    /// Its text as a field that it heads says it.
+    QString spoken() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -236,6 +250,7 @@ private:
     mutable std::size_t nextMeasure_ = 0;
     std::optional<Bgr> backColor_;
     std::optional<Bgr> foreColor_;
+    QString spokenPattern_;
     QSize size_{0, 0};
     bool keepsBlanks_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
@@ -48,7 +49,13 @@ std::optional<QString> ask(QFileDialog& dialog, const QStringList& filters) {
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.last());
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const int answer = dialog.exec();
+    // Closed by Enter while its list of completions was open, the dialog leaves no window active, though the window
+    // system has given the focus back to its window; until that window is active again, a reader hears nothing of it.
+    if (QWidget* const window = dialog.parentWidget(); window && !QApplication::activeWindow() && window->isVisible()) {
+        QApplication::setActiveWindow(window);
+    }
+    if (answer != QDialog::Accepted) return std::nullopt;
     // An empty path names no file, so that the command fails and says so.
     return dialog.selectedFiles().value(0);
 }

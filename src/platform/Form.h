@@ -41,7 +41,7 @@ QBoxLayout* column(const Items& items, int spacing = kSpacing);
 
 void append(QBoxLayout& box, const Items& items);
 
-/// A caption above its control.
+/// A caption above its control, which it names; several fields side by side under it are numbered.
 QBoxLayout* field(Label* caption, Item control);
 
 /// A button, or any control without a caption, in line with the controls of a row of fields.
@@ -60,8 +60,10 @@ public:
 Grid* grid(const std::vector<Items>& rows, int spacing = kCellSpacing);
 
 /// What a reader calls a field that a grid lays out as a table, read from the grid as it stands: the caption that
-/// begins its row (a label, or a box in the first column where a row's name is typed) and the label that heads its
-/// column; a field with no caption on its row is numbered down its column. Empty for a field outside a grid.
+/// begins its row (a label, or a box in the first column where a row's name is typed) and the one that heads its
+/// column (a label, a field's caption, or a heading box in the first row, where a column's name is typed).
+/// Of the captions that take turns at one place, the one shown counts. A heading over several columns numbers them; a
+/// field with no caption on its row is numbered down its column. Empty for a field outside a grid.
 QString tableName(const QWidget* field);
 
 /// Keeps the item at its natural size in the top left corner of the room that it is given.
@@ -77,11 +79,15 @@ public:
 
     Card* holding(const Item& content, int padding = 16);
 
+    /// Where the card has a title, for the names of the fields that it holds.
+    Label* title() const { return title_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QBoxLayout* column_;
+    Label* title_ = nullptr;
 };
 
 /// A card with no name or title.

@@ -257,7 +257,8 @@ void LineChart::draw(const Chart& content) {
 }
 
 QString LineChart::title() const {
-    return toQt(content_.title).simplified();
+    const QString own = toQt(content_.title).simplified();
+    return own.isEmpty() && titleCaption_ ? spokenText(titleCaption_) : own;
 }
 
 QString LineChart::summary() const {

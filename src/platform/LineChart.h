@@ -17,7 +17,9 @@ public:
 
     bool isEmpty() const { return content_.series.empty(); }
 
+    /// Its own, or where it has none, the caption over it that stands for one.
     QString title() const;
+    void titleBy(const QWidget* caption) { titleCaption_ = caption; }
     /// What a sighted student reads off it: its series, and its remark.
     QString summary() const;
 
@@ -33,6 +35,7 @@ private:
     void plot(const Chart& content);
 
     Chart content_;
+    const QWidget* titleCaption_ = nullptr;
     /// The plot's frame and the dashed lines.
     PlotLines* const lines_;
 };

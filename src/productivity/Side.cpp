@@ -29,7 +29,10 @@ Side::Side(QWidget* window, const Texts& texts)
         ValueList* const list = lists_[i] = new ValueList(this, texts.lists[i].name);
         list->onChosen([this, list] { chooseRow(list->currentIndex()); });
         list->onEntered([this] { addressNewRowIfBlank(); });
-        fields.push_back(field(label(texts.lists[i]), list));
+        Label* const caption = label(texts.lists[i]);
+        fields.push_back(field(caption, list));
+        // The inputs' lists and the outputs' have the same captions: a reader hears each after its side.
+        nameBy(list, {{title()}, {caption}});
     }
     Grid* const controls = grid({{row(fields), spring(), field(label(texts.rowBox), rowBox)},
                                  {spring(), spring(), field(label(texts.countBox), countBox)}},

@@ -37,7 +37,7 @@ void SampleColumn::remove(const std::vector<int>& positions, int count) const {
 }
 
 SampleGrid::SampleGrid(QWidget* window, const ColumnNames& firstNames, const ColumnNames& secondNames)
-    : K(headingArray(window, "K", kMostSamples, "%1", kRowHeadingColor, kNumberSize)),
+    : K(headingArray(window, "K", kMostSamples, "%1", kRowHeadingColor, kNumberSize, "Muestra %1")),
       Lblk(headingArray(window, "Lblk", kGroups, "k", kColumnHeadingColor, kNumberSize)),
       first(makeColumn(window, firstNames)),
       second(makeColumn(window, secondNames)) {}

@@ -56,8 +56,11 @@ TextBoxes Selec_Van::makeFlowBoxes(const QString& name) {
 }
 
 Grid* Selec_Van::makeTable() {
+    // A reader hears the cells by these headings, and the headings, where an investment's name is typed, as such.
     const auto investmentHeading = [this](int index, const QString& text) {
-        return (new TextBox(this, elementName("Inversion", index), text))->asHeading(kColumnHeadingColor, kAmountSize);
+        auto* const heading = new TextBox(this, elementName("Inversion", index), text);
+        nameBy(heading, {{.lead = index == 1 ? "Nombre de la Inversión A" : "Nombre de la Inversión B"}});
+        return heading->asHeading(kColumnHeadingColor, kAmountSize);
     };
     const auto yearHeading = [this](const QString& name, int year) {
         return (label(name, "Año " + QString::number(year)))

@@ -35,13 +35,16 @@ Select_C_Totales::Select_C_Totales(Navigator& navigator)
 }
 
 Select_C_Totales::OptionCard Select_C_Totales::makeOptionCard(const QString& number) {
-    const auto costRow = [&](const QString& caption, TextBox* box) {
-        box->setToolTip(caption + " de la opción " + number);
-        return Items{label({}, caption), box, label({}, "u.m.")->asUnit()};
-    };
     const OptionCard option{.frame = new Card(this, "FrmOpcion" + number, "Opción " + number + " :"),
                             .fixed = new TextBox(this, "txtCF" + number),
                             .variable = new TextBox(this, "txtCV" + number)};
+    // The options share their captions: a reader hears each cost after its option.
+    const auto costRow = [&](const QString& caption, TextBox* box) {
+        box->setToolTip(caption + " de la opción " + number);
+        Label* const costCaption = label({}, caption);
+        nameBy(box, {{option.frame->title()}, {costCaption}});
+        return Items{costCaption, box, label({}, "u.m.")->asUnit()};
+    };
     option.frame->holding(
         topLeft(grid({costRow("Costes Fijos", option.fixed), costRow("Costes Variables", option.variable)}, kSpacing)));
     return option;

@@ -10,6 +10,7 @@ ChartWindow::ChartWindow(Navigator& navigator, const Frame& frame, QPointF place
       MSChart1(new LineChart(this, "MSChart1")),
       chartCard_(card(MSChart1, 6)),
       placeOnPaper_(placeOnPaper) {
+    MSChart1->titleBy(contentTitle());
     addBelowReport(chartCard_);
 }
 

@@ -77,7 +77,9 @@ QRect roomOn(const QScreen& screen) {
 Window::Window(Navigator& navigator, const Frame& frame) : navigator_(navigator), backLink_(frame.back) {
     setObjectName(frame.name);
     setWindowTitle(frame.caption);
-    setAccessibleName(frame.heading.text);
+    // A reader hears the window by the heading of its band, which a student reads as its title.
+    const QString heading = frame.heading.text.trimmed();
+    setAccessibleName(frame.subheading.text.isEmpty() ? heading : heading + ", " + frame.subheading.text.trimmed());
 
     body_->setContentsMargins(kSideMargin, kSpacing, kSideMargin, kSpacing);
     if (!frame.description.text.isEmpty()) {
@@ -99,9 +101,10 @@ QWidget* Window::makeBand(const Frame& frame) {
         items.push_back(
             new PictureButton(this, "gohome", Look::Band, "home", "Pantalla de Inicio", [this] { gohome_Click(); }));
     }
-    items.push_back(heading(frame.heading, QFont::Bold));
+    items.push_back(contentTitle_ = heading(frame.heading, QFont::Bold));
     if (!frame.subheading.text.isEmpty()) {
-        items.insert(items.end(), {heading({.text = "·"}, QFont::Bold), heading(frame.subheading, QFont::Normal)});
+        contentTitle_ = heading(frame.subheading, QFont::Normal);
+        items.insert(items.end(), {heading({.text = "·"}, QFont::Bold), contentTitle_});
     }
     bandButtons_->addWidget(
         new PictureButton(this, "minimizar", Look::Band, "minimise", "Minimizar", [this] { minimizar_Click(); }));

@@ -85,6 +85,8 @@ protected:
 
     PictureButton* backButton() const { return back_; }
     Label* description() const { return description_; }
+    /// The band's subheading if there is one, else its heading: what titles the window's content.
+    Label* contentTitle() const { return contentTitle_; }
 
 private:
     void hideEvent(QHideEvent* event) override;
@@ -102,6 +104,7 @@ private:
     Link backLink_;
     PictureButton* back_ = nullptr;
     Label* description_ = nullptr;
+    Label* contentTitle_ = nullptr;
     QBoxLayout* const body_ = column({});
     QBoxLayout* const bandButtons_ = row({}, 6);
     QBoxLayout* const backwards_ = row({}, 8);

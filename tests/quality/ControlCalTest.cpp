@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QChartView>
 #include <QLineSeries>
 
@@ -48,6 +49,11 @@ protected:
             counts.push_back(qobject_cast<QLineSeries*>(series)->count());
         }
         return counts;
+    }
+
+    /// What a reader calls the control.
+    std::string spokenName(const std::string& name) const {
+        return QAccessible::queryAccessibleInterface(&control(name))->text(QAccessible::Name).toStdString();
     }
 
     std::string redraw(const std::string& count) {
@@ -266,10 +272,12 @@ TEST_F(ControlCalTest, TheVariablesTableFollowsTheCountAndTheOption) {
     const QStringList arrays = {"K", "M", "S", "Lblk", "LblM", "LblS", "Lblr"};
     open("ControlCal_V");
     EXPECT_THAT(shownOf(arrays), ElementsAre(45, 45, 45, 3, 3, 3, 0));
+    EXPECT_EQ(spokenName("S(15)"), "Muestra 16, Sk");
     redraw("16.5");
     click("Option2");
     EXPECT_THAT(shownOf(arrays), ElementsAre(16, 16, 16, 2, 2, 0, 2));
     EXPECT_TRUE(shown("LblMkRk") && !shown("LblMkSk"));
+    EXPECT_EQ(spokenName("S(15)"), "Muestra 16, Rk") << "the name follows the heading shown";
     redraw("x");
     EXPECT_THAT(shownOf(arrays), ElementsAre(0, 0, 0, 0, 0, 0, 0));
     redraw("99999999999");

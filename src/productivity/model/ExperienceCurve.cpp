@@ -4,6 +4,7 @@
 
 #include "core/NumberText.h"
 #include "core/Numeric.h"
+#include "core/Text.h"
 
 namespace tremio::productivity {
 namespace {
@@ -71,6 +72,11 @@ Chart curveChart(const CurveSolution& solution) {
         times.values.push_back(solution.unitTimes[unit - 1]);
     }
     chart.series = {times};
+    const auto hours = [&](int unit) {
+        return std::string(trimmed(numberText(solution.unitTimes[unit - 1]))) + " horas";
+    };
+    chart.remark = "Tiempo de la unidad 1: " + hours(1) + "; de la unidad " + std::to_string(kChartedUnits) + ": " +
+                   hours(kChartedUnits) + '.';
     return chart;
 }
 

@@ -40,7 +40,7 @@ std::optional<CurveSolution> experienceCurve(const CurveProblem& problem);
 
 Report curveReport(const CurveProblem& problem, const CurveSolution& solution, Medium medium);
 
-/// The first ten units, whatever the size of the order.
+/// The first ten units, whatever the size of the order, and a remark on the first and the last.
 Chart curveChart(const CurveSolution& solution);
 
 }  // namespace tremio::productivity

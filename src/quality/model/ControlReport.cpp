@@ -118,6 +118,17 @@ std::optional<AxisScale> valueAxis(const ControlSolution& solution) {
     return AxisScale{.minimum = asLabelled(lowest - spare), .maximum = asLabelled(highest + spare), .divisions = 5};
 }
 
+/// What a reader is told besides the series: "Fuera de control: muestras 7, 21 y 35".
+std::string outOfControlRemark(const std::vector<int>& positions) {
+    if (positions.empty()) return "Ninguna muestra fuera de control.";
+    std::string listed;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        if (i > 0) listed += i + 1 == positions.size() ? " y " : ", ";
+        listed += std::to_string(positions[i] + 1);
+    }
+    return std::string("Fuera de control: ") + (positions.size() == 1 ? "muestra " : "muestras ") + listed + '.';
+}
+
 }  // namespace
 
 Report controlReport(const TypedTexts& typed, const ControlProblem& problem, const ControlSolution& solution,
@@ -133,7 +144,8 @@ Chart controlChart(ChartKind kind, const ControlSolution& solution) {
                            {"LSC", Ink::Red, Stroke::Dashed, solution.lines.upper},
                            {"LIC", Ink::Red, Stroke::DashDotted, solution.lines.lower},
                            {"LC", Ink::Green, Stroke::Solid, std::vector(count, solution.lines.centre)}},
-                .valueAxis = valueAxis(solution)};
+                .valueAxis = valueAxis(solution),
+                .remark = outOfControlRemark(solution.outOfControl)};
     for (std::size_t sample = 1; sample <= count; ++sample) chart.positions.push_back(static_cast<double>(sample));
     return chart;
 }

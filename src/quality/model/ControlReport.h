@@ -18,7 +18,8 @@ struct TypedTexts {
 Report controlReport(const TypedTexts& typed, const ControlProblem& problem, const ControlSolution& solution,
                      Medium medium);
 
-/// Four series: the statistic, LSC, LIC and LC. With no sample it has none.
+/// Four series: the statistic, LSC, LIC and LC, and a remark on the samples out of control. With no sample it has
+/// none.
 Chart controlChart(ChartKind kind, const ControlSolution& solution);
 
 }  // namespace tremio::quality

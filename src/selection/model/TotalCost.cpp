@@ -24,21 +24,18 @@ VolumeRange rangeBetween(const CostOptions& options, float from, float to) {
 }
 
 CostSolution compareTwo(const CostOptions& options) {
-    const CostOption& first = options[0];
-    const CostOption& second = options[1];
-    const float volume = single(second.fixed - first.fixed) / single(first.variable - second.variable);
+    const BreakEven crossing = breakEvensOf(options).front();
+    const float volume = crossing.volume;
     const int above = cheapestBeyondAllCrossings(options);
     return {.breakEvens = {volume},
-            .commonCost = single(first.costAt(volume)),
+            .commonCost = crossing.cost,
             .ranges = {{.to = volume, .cheapest = above == 1 ? 2 : 1}, {.from = volume, .cheapest = above}},
             .chartVolume = roundHalfEven(2.0 * volume)};
 }
 
 CostSolution compareThree(const CostOptions& options) {
-    const auto breakEven = [&](int i, int j) {
-        return single((options[i].fixed - options[j].fixed) / (options[j].variable - options[i].variable));
-    };
-    std::vector volumes = {breakEven(0, 1), breakEven(0, 2), breakEven(1, 2)};
+    std::vector<float> volumes;
+    for (const BreakEven& crossing : breakEvensOf(options)) volumes.push_back(crossing.volume);
     std::ranges::sort(volumes);
     const float lower = volumes[0];
     const float middle = volumes[1];
@@ -56,6 +53,26 @@ CostSolution compareThree(const CostOptions& options) {
 }
 
 }  // namespace
+
+std::vector<BreakEven> breakEvensOf(const CostOptions& options) {
+    // Two options meet where F1 + V1·x = F2 + V2·x; the pair's volume is worked out in single precision, and of three
+    // options in double first.
+    if (options.size() == 2) {
+        const CostOption& first = options[0];
+        const CostOption& second = options[1];
+        const float volume = single(second.fixed - first.fixed) / single(first.variable - second.variable);
+        return {{1, 2, volume, single(first.costAt(volume))}};
+    }
+    std::vector<BreakEven> crossings;
+    for (int i = 0; i < std::ssize(options); ++i) {
+        for (int j = i + 1; j < std::ssize(options); ++j) {
+            const float volume =
+                single((options[i].fixed - options[j].fixed) / (options[j].variable - options[i].variable));
+            crossings.push_back({i + 1, j + 1, volume, single(options[i].costAt(volume))});
+        }
+    }
+    return crossings;
+}
 
 CostSolution compareCosts(const CostOptions& options) {
     CostSolution solution = options.size() == 2 ? compareTwo(options) : compareThree(options);

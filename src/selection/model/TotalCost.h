@@ -30,6 +30,17 @@ struct CostSolution {
     double chartVolume = 0;             ///< How far the chart goes, to show every crossing.
 };
 
+/// Where the lines of two options cross: the volume at which they cost the same, and that cost.
+struct BreakEven {
+    int first = 0;  ///< The options' numbers, from 1.
+    int second = 0;
+    float volume = 0;
+    float cost = 0;
+};
+
+/// Of each pair of options, first with second, first with third, second with third.
+std::vector<BreakEven> breakEvensOf(const CostOptions& options);
+
 CostSolution compareCosts(const CostOptions& options);
 
 bool isFinite(const CostSolution& solution);

@@ -5,6 +5,7 @@
 
 #include "core/NumberText.h"
 #include "core/ReportTable.h"
+#include "core/Text.h"
 
 namespace tremio::selection {
 namespace {
@@ -52,6 +53,21 @@ void writeThreeOptions(Report& report, const CostSolution& solution, Medium medi
     writeTable(report, table);
 }
 
+/// The crossings that the chart shows, where the cheapest option may change.
+std::string breakEvenRemark(const CostOptions& options, double from, double to) {
+    std::vector<std::string> crossings;
+    for (const BreakEven& crossing : breakEvensOf(options)) {
+        if (!(crossing.volume >= from && crossing.volume <= to)) continue;
+        crossings.push_back("opciones " + std::to_string(crossing.first) + " y " + std::to_string(crossing.second) +
+                            " con una producción de " + std::string(trimmed(numberText(crossing.volume))) +
+                            " y unos costes de " + std::string(trimmed(numberText(crossing.cost))));
+    }
+    if (crossings.empty()) return {};
+    std::string remark = "Puntos de equilibrio: " + crossings.front();
+    for (std::size_t i = 1; i < crossings.size(); ++i) remark += "; " + crossings[i];
+    return remark + '.';
+}
+
 }  // namespace
 
 Report costReport(std::string_view title, const CostSolution& solution, Medium medium) {
@@ -72,7 +88,10 @@ Chart costChart(const CostOptions& options, const CostSolution& solution) {
     constexpr std::array kStrokes = {Stroke::Solid, Stroke::Dashed, Stroke::DashDotted};
     const double from = std::min(0.0, solution.chartVolume);
     const double to = std::max(0.0, solution.chartVolume);
-    Chart chart{.positionTitle = "Producción", .valueTitle = "Costes", .positions = {from, to}};
+    Chart chart{.positionTitle = "Producción",
+                .valueTitle = "Costes",
+                .positions = {from, to},
+                .remark = breakEvenRemark(options, from, to)};
     for (std::size_t i = 0; i < options.size(); ++i) {
         chart.series.push_back(
             {.name = "Opción " + std::to_string(i + 1),

@@ -86,5 +86,11 @@ TEST(ExperienceCurve, PricesTheOrderFromItsUnitTimes) {
     EXPECT_EQ(experienceCurve({0, 100, 0, 15}).value().totalTime, 100);
 }
 
+TEST(ExperienceCurve, TheChartTellsAReaderItsFirstAndLastUnit) {
+    // 100 hours, and 100 · 0.8 ^ log2(10) = 47.65099 for the tenth.
+    EXPECT_EQ(curveChart(experienceCurve({80, 100}).value()).remark,
+              "Tiempo de la unidad 1: 100 horas; de la unidad 10: 47.65099 horas.");
+}
+
 }  // namespace
 }  // namespace tremio::productivity

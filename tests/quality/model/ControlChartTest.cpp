@@ -162,5 +162,19 @@ TEST(ControlReport, TheAxisIsFixedOnlyWhenEveryLowerLimitIsAboveThree) {
     EXPECT_THAT(stepped.series[3].values, ElementsAre(9, 9));
 }
 
+TEST(ControlReport, TheChartTellsAReaderTheSamplesOutOfControl) {
+    const auto remarkOf = [](const ControlProblem& problem) {
+        return controlChart(problem.kind, solve(problem)).remark;
+    };
+    // X̿ = 10 and 3σ/√n = 3·(1/0.7979)/2 = 1.88: 13 and 7 are out.
+    EXPECT_EQ(remarkOf({Mean, {10, 13, 10, 7}, {1, 1, 1, 1}, 4}), "Fuera de control: muestras 2 y 4.");
+    // c̄ = 16 and c̄ + 3√c̄ = 28: only 31 is above.
+    EXPECT_EQ(remarkOf({Defects, {16, 1, 31}, {}, 7}), "Fuera de control: muestra 3.");
+    // c̄ = 120/12 = 10 and 10 + 3√10 = 19.5; the zeros below 10 − 3√10 count only for variables.
+    EXPECT_EQ(remarkOf({Defects, {0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 40, 40}, {}, 1}),
+              "Fuera de control: muestras 10, 11 y 12.");
+    EXPECT_EQ(remarkOf({Mean, {10, 11, 9}, {1, 2, 3}, 4.9, Spread::Ranges}), "Ninguna muestra fuera de control.");
+}
+
 }  // namespace
 }  // namespace tremio::quality

@@ -84,5 +84,17 @@ TEST(TotalCost, TheReportsWordEachRange) {
     EXPECT_THAT(body({{100, 3}, {300, 5}}, Medium::Screen), ElementsAre(EndsWith("producciones negativas")));
 }
 
+TEST(TotalCost, TheChartTellsAReaderWhereTheOptionsCostTheSame) {
+    const auto remarkOf = [](const CostOptions& options) { return costChart(options, compareCosts(options)).remark; };
+    // 100 + 5x = 300 + 3x at x = 100, for 600.
+    EXPECT_EQ(remarkOf({{100, 5}, {300, 3}}),
+              "Puntos de equilibrio: opciones 1 y 2 con una producción de 100 y unos costes de 600.");
+    // 1 and 2 meet at 40000 / 5, 1 and 3 at 100000 / 8, 2 and 3 at 60000 / 3; the chart runs to 30000.
+    EXPECT_EQ(remarkOf({{20000, 12}, {60000, 7}, {120000, 4}}),
+              "Puntos de equilibrio: opciones 1 y 2 con una producción de 8000 y unos costes de 116000; opciones 1 y 3 "
+              "con una producción de 12500 y unos costes de 170000; opciones 2 y 3 con una producción de 20000 y unos "
+              "costes de 200000.");
+}
+
 }  // namespace
 }  // namespace tremio::selection
