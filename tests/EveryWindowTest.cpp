@@ -50,10 +50,11 @@ void expectAReaderNamesEverything(const QWidget& window) {
     for (QWidget* control : window.findChildren<QWidget*>()) {
         const bool reads = dynamic_cast<NamedField*>(control) || qobject_cast<QAbstractButton*>(control) ||
                            dynamic_cast<LineChart*>(control);
-        // A drawn cell's box speaks for the cell.
-        const bool box = dynamic_cast<GridCell*>(control->parentWidget());
-        if (!reads || box || !control->isVisibleTo(&window) || !control->isEnabled()) continue;
-        const std::string name = nameOf(control);
+        // Once a drawn cell has made its box, the box speaks for it.
+        const auto* const cell = dynamic_cast<const GridCell*>(control);
+        if (!reads || (cell && cell->madeEditor()) || !control->isVisibleTo(&window) || !control->isEnabled()) continue;
+        const auto* const ofCell = dynamic_cast<const GridCell*>(control->parentWidget());
+        const std::string name = ofCell ? nameOf(ofCell) : nameOf(control);
         QAccessibleInterface* const field = QAccessible::queryAccessibleInterface(control);
         const QString spoken = field->text(QAccessible::Name);
         EXPECT_FALSE(spoken.isEmpty()) << name;

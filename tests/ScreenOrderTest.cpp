@@ -97,7 +97,9 @@ protected:
             if (!button->isVisible()) continue;
             SCOPED_TRACE(windowName() + " at " + size + ": " + button->text().toStdString());
             EXPECT_GE(button->width(), button->sizeHint().width());
-            if (!inBody(button)) EXPECT_TRUE(room.contains(placeOf(*button, window())));
+            if (!inBody(button)) {
+                EXPECT_TRUE(room.contains(placeOf(*button, window())));
+            }
         }
         for (const Label* label : window().findChildren<Label*>()) {
             if (!label->isVisible() || inBody(label)) continue;
