@@ -66,6 +66,26 @@ public:
     }
 };
 
+/// A control whose children, to a reader, are the widgets that `parts` lists, in that order.
+class Assembly : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    int childCount() const override { return static_cast<int>(parts().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QWidget*> all = parts();
+        return index >= 0 && index < std::ssize(all) ? QAccessible::queryAccessibleInterface(all[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QWidget*> all = parts();
+        const auto found = std::find(all.begin(), all.end(), child ? child->object() : nullptr);
+        return found == all.end() ? -1 : static_cast<int>(found - all.begin());
+    }
+
+protected:
+    virtual std::vector<QWidget*> parts() const = 0;
+};
+
 /// A text box: named by its captions, its text its value, which can be read, selected and edited.
 class BoxDescription : public QAccessibleWidget,
                        public QAccessibleTextInterface,
@@ -233,29 +253,18 @@ private:
 /// A page with frozen headings and columns, whose parts are read and hit in their order: the headings before the
 /// columns, the page and its scroll bars. Qt's description of a scroll area would leave out all but the page and the
 /// bars.
-class PanesDescription : public QAccessibleWidget {
+class PanesDescription : public Assembly {
 public:
-    explicit PanesDescription(FrozenPanes* panes) : QAccessibleWidget(panes, QAccessible::Client) {}
-
-    int childCount() const override { return static_cast<int>(parts().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const std::vector<QWidget*> all = parts();
-        return index >= 0 && index < std::ssize(all) ? QAccessible::queryAccessibleInterface(all[index]) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        const std::vector<QWidget*> all = parts();
-        const auto found = std::find(all.begin(), all.end(), child ? child->object() : nullptr);
-        return found == all.end() ? -1 : static_cast<int>(found - all.begin());
-    }
+    explicit PanesDescription(FrozenPanes* panes) : Assembly(panes, QAccessible::Client) {}
 
 private:
-    std::vector<QWidget*> parts() const { return static_cast<const FrozenPanes*>(widget())->readingOrder(); }
+    std::vector<QWidget*> parts() const override { return static_cast<const FrozenPanes*>(widget())->readingOrder(); }
 };
 
 /// A list: named by its caption, and its value, the entry that it shows, read as its text.
-class ListDescription : public QAccessibleWidget, public ReadOnlyText {
+class ListDescription : public Assembly, public ReadOnlyText {
 public:
-    explicit ListDescription(ComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+    explicit ListDescription(ComboBox* list) : Assembly(list, QAccessible::ComboBox) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -279,18 +288,6 @@ public:
         if (const int entry = list().findText(text); entry >= 0) list().choose(entry);
     }
 
-    // The entries, made only once the list has first been opened, and the box where a count can be typed.
-    int childCount() const override { return static_cast<int>(parts().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const std::vector<QWidget*> all = parts();
-        return index >= 0 && index < std::ssize(all) ? QAccessible::queryAccessibleInterface(all[index]) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        const std::vector<QWidget*> all = parts();
-        const auto found = std::find(all.begin(), all.end(), child ? child->object() : nullptr);
-        return found == all.end() ? -1 : static_cast<int>(found - all.begin());
-    }
-
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
     void doAction(const QString& actionName) override {
         if (actionName == showMenuAction() || actionName == pressAction()) return list().showPopup();
@@ -301,7 +298,8 @@ private:
     ComboBox& list() const { return *static_cast<ComboBox*>(widget()); }
     QString shown() const override { return list().currentText(); }
     QAbstractItemView* popup() const { return list().findChild<QAbstractItemView*>(); }
-    std::vector<QWidget*> parts() const {
+    /// The entries, made only once the list has first been opened, and the box where a count can be typed.
+    std::vector<QWidget*> parts() const override {
         std::vector<QWidget*> all;
         if (QAbstractItemView* const entries = popup()) all.push_back(entries);
         if (QLineEdit* const typed = list().lineEdit()) all.push_back(typed);
