@@ -129,6 +129,14 @@ SpokenName::SpokenName(std::initializer_list<Part> parts) {
     std::copy_n(parts.begin(), std::min(parts.size(), kMostParts), parts_.begin());
 }
 
+std::vector<const QWidget*> SpokenName::captions() const {
+    std::vector<const QWidget*> captions;
+    for (const Part& part : parts_) {
+        if (part.caption) captions.push_back(part.caption);
+    }
+    return captions;
+}
+
 QString SpokenName::said(bool emptyHeadingsSayTheirNames) const {
     QStringList said;
     for (const Part& part : parts_) {

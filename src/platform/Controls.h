@@ -57,6 +57,8 @@ public:
 
     bool isEmpty() const { return !parts_.front().caption && !*parts_.front().lead; }
     QString text() const { return said(true); }
+    /// The captions that it reads, in their order.
+    std::vector<const QWidget*> captions() const;
 
 private:
     /// An empty heading box's own name is said without going further.

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include "platform/ApplicationOwned.h"
 
 namespace tremio {
 namespace {
@@ -27,10 +31,20 @@ QBoxLayout* boxOf(QBoxLayout::Direction direction, const Items& items, int spaci
 }
 
 /// With wrapped text inside, a scroll area would give its content the height that it prefers. This one asks only for
-/// what it needs, so that a long table or report scrolls in its own card before the whole form does.
+/// what its rows need, and the page scrolls when the window is smaller.
 class ScrolledContent : public QWidget {
 public:
     int heightForWidth(int width) const override { return layout() ? layout()->minimumHeightForWidth(width) : 0; }
+};
+
+/// Wherever the focus goes, the pages around it scroll to show it. A window that gets its focus back, from another
+/// program, stays where it was scrolled.
+struct FocusInSight : QObject {
+    explicit FocusInSight(QObject* parent) : QObject(parent) {
+        connect(qApp, &QApplication::focusChanged, this, [](QWidget* before, QWidget* focused) {
+            if (before && focused) bringIntoSight(*focused);
+        });
+    }
 };
 
 class ScrollArea : public QScrollArea {
@@ -42,9 +56,7 @@ public:
         setWidget(content);
         content->setAutoFillBackground(false);
         viewport()->setAutoFillBackground(false);
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
-            if (focused && widget()->isAncestorOf(focused)) ensureWidgetVisible(focused);
-        });
+        applicationOwned<FocusInSight>();
     }
 
     QSize sizeHint() const override { return widget()->sizeHint(); }
@@ -54,7 +66,29 @@ protected:
         if (event->type() == QEvent::LayoutRequest) updateGeometry();
         return QScrollArea::event(event);
     }
+
+    /// Qt's scroll area would then show only the caret of a text box, and 50 pixels round it.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
+
+/// How far to scroll a view of `room` pixels, from 0, so that it shows the range from `low` to `high`, or failing
+/// that, the range `within` that stands for it: its beginning or its caret. `wide` is the range with its captions,
+/// shown where it fits.
+int scrollToShow(int low, int high, int wideLow, int wideHigh, std::pair<int, int> within, int room) {
+    constexpr int kMargin = 4;
+    if (wideHigh - wideLow + 2 * kMargin <= room) {
+        low = wideLow - kMargin;
+        high = wideHigh + kMargin;
+    } else if (high - low > room) {
+        std::tie(low, high) = within;
+    }
+    if (low < 0 || high - low > room) return low;
+    return std::max(0, high - room);
+}
+
+QRect placeIn(const QWidget& view, const QWidget& control, const QRect& rect) {
+    return {view.mapFromGlobal(control.mapToGlobal(rect.topLeft())), rect.size()};
+}
 
 void collectTabStops(const QLayout* layout, std::vector<QWidget*>& stops) {
     for (int i = 0; layout && i < layout->count(); ++i) {
@@ -298,7 +332,44 @@ Card* card(const Item& content, int padding) {
 }
 
 Item tableCard(const Item& table) {
-    return grow(card(scrolling(topLeft(table))));
+    return grow(card(topLeft(table)));
+}
+
+void bringIntoSight(QWidget& control) {
+    if (!control.isVisible()) return;
+    // What stands for a control too large for the view: the caret of a text, or else its beginning.
+    QRect stand = control.rect();
+    if (const auto* text = qobject_cast<const QTextEdit*>(&control)) {
+        const QRect caret = text->cursorRect();
+        const int line = caret.height();
+        stand = placeIn(control, *text->viewport(), caret.adjusted(-line, -line, line, line));
+    }
+    std::vector<const QWidget*> captions;
+    if (const auto* field = dynamic_cast<const NamedField*>(&control)) captions = field->spokenName().captions();
+
+    std::vector<const QWidget*> passed;
+    for (QWidget* up = control.parentWidget(); up; up = up->parentWidget()) {
+        auto* const area = qobject_cast<QScrollArea*>(up);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(&control)) continue;
+        const QWidget& view = *area->viewport();
+        // What the views within this one show of the control.
+        QRect whole = placeIn(view, control, control.rect());
+        for (const QWidget* inner : passed) whole &= placeIn(view, *inner, inner->rect());
+        if (whole.isEmpty()) return;
+        QRect wide = whole;
+        for (const QWidget* caption : captions) {
+            if (isShown(caption) && area->widget()->isAncestorOf(caption))
+                wide |= placeIn(view, *caption, caption->rect());
+        }
+        const QRect within = placeIn(view, control, stand) & whole;
+        QScrollBar* const across = area->horizontalScrollBar();
+        QScrollBar* const down = area->verticalScrollBar();
+        across->setValue(across->value() + scrollToShow(whole.left(), whole.right() + 1, wide.left(), wide.right() + 1,
+                                                        {within.left(), within.right() + 1}, view.width()));
+        down->setValue(down->value() + scrollToShow(whole.top(), whole.bottom() + 1, wide.top(), wide.bottom() + 1,
+                                                    {within.top(), within.bottom() + 1}, view.height()));
+        passed.push_back(&view);
+    }
 }
 
 std::vector<QWidget*> tabStops(const QWidget* parent) {

@@ -69,8 +69,13 @@ QString tableName(const QWidget* field);
 /// Keeps the item at its natural size in the top left corner of the room that it is given.
 QBoxLayout* topLeft(const Item& item);
 
-/// Scrolls a row or a column when it doesn't fit, and follows the focus.
+/// Scrolls a row or a column as one page when it doesn't fit, and follows the focus.
 QWidget* scrolling(QBoxLayout* content);
+
+/// Scrolls each page that holds the control, the innermost first, until it shows the whole control, with its
+/// captions where they fit beside it. A control too large for the page shows its beginning, or a text its caret.
+/// Whatever takes the focus comes into sight so.
+void bringIntoSight(QWidget& control);
 
 /// A white panel with an optional title. The option buttons of one card exclude each other.
 class Card : public QWidget {
@@ -93,7 +98,7 @@ private:
 /// A card with no name or title.
 Card* card(const Item& content, int padding = 16);
 
-/// The card of a data window's table: it takes the room left over, and the table scrolls in it if it must.
+/// The card of a data window's table: it takes the room left over, and keeps the room that the table needs.
 Item tableCard(const Item& table);
 
 /// The controls under `parent` that Tab can reach, in the order in which its layouts hold them.

@@ -82,8 +82,8 @@ void FrozenPanes::placeBands() {
     columnsView_->setGeometry(corner_->x(), page.top(), corner_->width(), page.height());
 }
 
-/// A page's control that takes the focus comes into sight by itself; one of the columns needs the page to follow,
-/// before anything that shows the focus looks where it is.
+/// A page's control that takes the focus comes into sight as any focused control does; one of the columns needs the
+/// page to follow, before anything that shows the focus looks where it is.
 void FrozenPanes::showFocused(QWidget* focused) {
     if (!columns_->isAncestorOf(focused)) return;
     const QRect control(focused->mapTo(columns_, QPoint()), focused->size());

@@ -22,6 +22,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Qt's scroll area would then show only the caret of a box, and 50 pixels round it.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 
 private:
     int bandWidth() const { return corner_->width() + gap_.width(); }

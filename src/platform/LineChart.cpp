@@ -230,7 +230,7 @@ LineChart::LineChart(QWidget* window, const QString& name) : QChartView(window),
     setFocusPolicy(Qt::NoFocus);
     setRenderHint(QPainter::Antialiasing);
     setBackgroundBrush(theme::kSurface);
-    setMinimumHeight(230);
+    setMinimumSize(320, 230);
     chart()->setBackgroundVisible(false);
     chart()->layout()->setContentsMargins(0, 0, 0, 0);
     chart()->setMargins({8, 8, 4, 2});

@@ -1,10 +1,13 @@
 #include "platform/ReportArea.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QtMath>
 
 #include "platform/Controls.h"
+#include "platform/Form.h"
 #include "platform/Theme.h"
 
 namespace tremio {
@@ -28,6 +31,9 @@ ReportArea::ReportArea(QWidget* window, const QString& name) : QTextEdit(window)
     setUndoRedoEnabled(false);
     setFrameShape(NoFrame);
     setLineWrapMode(NoWrap);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setFont(theme::reportFont(theme::kTextSize));
     setTabStopDistance(kPrintZoneEms * theme::kTextSize);
@@ -37,19 +43,31 @@ ReportArea::ReportArea(QWidget* window, const QString& name) : QTextEdit(window)
     neverGreyed.setColor(QPalette::Base, theme::kSurface);
     neverGreyed.setColor(QPalette::Text, theme::kText);
     setPalette(neverGreyed);
+
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (hasFocus()) bringIntoSight(*this);
+    });
 }
 
 void ReportArea::write(const Report& report) {
     QTextCursor(document()).setBlockFormat({});
     setPlainText(toQt(report.text()));
     flattenOpeningBlanks(*document());
+    // The caret starts where the reading does.
+    QTextCursor start(document());
+    if (const QTextCursor found = document()->find(QRegularExpression("\\S")); !found.isNull()) {
+        start.setPosition(found.selectionStart());
+    }
+    setTextCursor(start);
     // All reports start at one place in their card.
     setViewportMargins(report.isIndented() ? 0 : qRound(tabStopDistance()), 0, 0, 0);
     updateGeometry();
 }
 
 QSize ReportArea::sizeHint() const {
-    return {qCeil(document()->idealWidth()), qCeil(document()->size().height())};
+    constexpr int kCaretWidth = 2;
+    const QMargins margins = viewportMargins();
+    return {qCeil(document()->idealWidth()) + margins.left() + kCaretWidth, qCeil(document()->size().height())};
 }
 
 void ReportArea::paintEvent(QPaintEvent* event) {
@@ -62,6 +80,32 @@ void ReportArea::paintEvent(QPaintEvent* event) {
 void ReportArea::focusInEvent(QFocusEvent* event) {
     reachedByKeyboard_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     QTextEdit::focusInEvent(event);
+}
+
+void ReportArea::keyPressEvent(QKeyEvent* event) {
+    const std::pair<QKeySequence::StandardKey, std::pair<int, QTextCursor::MoveMode>> pageKeys[] = {
+        {QKeySequence::MoveToNextPage, {1, QTextCursor::MoveAnchor}},
+        {QKeySequence::MoveToPreviousPage, {-1, QTextCursor::MoveAnchor}},
+        {QKeySequence::SelectNextPage, {1, QTextCursor::KeepAnchor}},
+        {QKeySequence::SelectPreviousPage, {-1, QTextCursor::KeepAnchor}},
+    };
+    for (const auto& [key, move] : pageKeys) {
+        if (event->matches(key)) return turnPage(move.first, move.second);
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void ReportArea::turnPage(int direction, QTextCursor::MoveMode mode) {
+    const int shown = visibleRegion().boundingRect().height();
+    const QRect caret = cursorRect();
+    QTextCursor moved = textCursor();
+    const int target = caret.center().y() + direction * std::max(shown - caret.height(), caret.height());
+    if (target < 0 || target >= viewport()->height()) {
+        moved.movePosition(direction > 0 ? QTextCursor::End : QTextCursor::Start, mode);
+    } else {
+        moved.setPosition(cursorForPosition({caret.center().x(), target}).position(), mode);
+    }
+    setTextCursor(moved);
 }
 
 void ReportArea::scrollContentsBy(int dx, int dy) {

@@ -37,7 +37,7 @@ void SampleWindow::setForm(const Items& settings, const Labels& legends, Grid* t
 
     Items right;
     for (Label* legend : legends) right.push_back(legend->asLegend());
-    right.push_back(grow(scrolling(topLeft(table))));
+    right.push_back(grow(topLeft(table)));
     setBody({grow(row({column(left), grow(card(column(right, 8)))}))});
 }
 

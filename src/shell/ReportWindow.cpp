@@ -42,6 +42,7 @@ void ReportWindow::showReport(const std::function<Report(Medium)>& reportFor) {
 void ReportWindow::showReport(const Report& onScreen, Report onPaper) {
     reportArea_->write(onScreen);
     printout_ = std::move(onPaper);
+    arrangeCards();
 }
 
 void ReportWindow::printOn(Paper& paper) const {
@@ -68,8 +69,26 @@ void ReportWindow::addBelowReport(QWidget* card) {
 }
 
 void ReportWindow::setSideBySide() {
-    cards_->setDirection(QBoxLayout::LeftToRight);
+    sideBySide_ = true;
     for (int i = 0; i < cards_->count(); ++i) cards_->setStretch(i, 1);
+    arrangeCards();
+}
+
+void ReportWindow::resizeEvent(QResizeEvent* event) {
+    Window::resizeEvent(event);
+    arrangeCards();
+}
+
+void ReportWindow::arrangeCards() {
+    if (!sideBySide_) return;
+    int needed = cards_->spacing() * (cards_->count() - 1);
+    for (int i = 0; i < cards_->count(); ++i) {
+        if (const QWidget* card = cards_->itemAt(i)->widget(); card && isShown(card)) {
+            needed += card->minimumSizeHint().width();
+        }
+    }
+    const auto direction = bodyWidthInSight() >= needed ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (cards_->direction() != direction) cards_->setDirection(direction);
 }
 
 }  // namespace tremio

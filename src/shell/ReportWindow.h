@@ -26,13 +26,19 @@ protected:
 
     /// Adds a card under the report, which then keeps only the height that it needs.
     void addBelowReport(QWidget* card);
-    /// For a long and narrow report: the added cards stand at its right instead.
+    /// For a long and narrow report: the added cards stand at its right instead, where the window is wide enough.
     void setSideBySide();
 
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    /// Side by side if they fit so, else one under the other.
+    void arrangeCards();
+
     ReportArea* const reportArea_;
     Report printout_;
     bool dataVisited_ = false;
+    bool sideBySide_ = false;
     QBoxLayout* const cards_ = column({});
 };
 

@@ -1,5 +1,6 @@
 #include "shell/Window.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
@@ -87,7 +88,8 @@ Window::Window(Navigator& navigator, const Frame& frame) : navigator_(navigator)
         body_->addWidget(description_);
     }
     QWidget* const foot = makeFoot(frame);
-    setLayout(new FrameLayout({makeBand(frame), grow(scrolling(body_)), foot}));
+    bodyPage_ = scrolling(body_);
+    setLayout(new FrameLayout({makeBand(frame), grow(bodyPage_), foot}));
     if (frame.name == kMainMenu) foot->hide();
 }
 
@@ -167,6 +169,11 @@ void Window::hideEvent(QHideEvent* /*event*/) {
     QTimer::singleShot(0, this, [this] {
         if (isHidden()) destroy();
     });
+}
+
+int Window::bodyWidthInSight() const {
+    const QWidget* const view = static_cast<const QAbstractScrollArea*>(bodyPage_)->viewport();
+    return view->width() - body_->contentsMargins().left() - body_->contentsMargins().right();
 }
 
 void Window::setBody(const Items& items) {

@@ -83,6 +83,9 @@ protected:
     /// Shows another window and stays visible beneath it.
     void showAbove(const QString& name);
 
+    /// The width that the body's content has in sight, within its margins.
+    int bodyWidthInSight() const;
+
     PictureButton* backButton() const { return back_; }
     Label* description() const { return description_; }
     /// The band's subheading if there is one, else its heading: what titles the window's content.
@@ -106,6 +109,7 @@ private:
     Label* description_ = nullptr;
     Label* contentTitle_ = nullptr;
     QBoxLayout* const body_ = column({});
+    QWidget* bodyPage_ = nullptr;
     QBoxLayout* const bandButtons_ = row({}, 6);
     QBoxLayout* const backwards_ = row({}, 8);
     QBoxLayout* const actions_ = row({}, 8);
