@@ -1,6 +1,14 @@
 // What a student meets on every window's screen: Tab in reading order, and buttons that show their captions whole.
 #include <QAbstractScrollArea>
+#include <QClipboard>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+
+#include "platform/FrozenPanes.h"
+#include "platform/ReportArea.h"
 
 #include "support/Tour.h"
 #include "support/WindowTest.h"
@@ -29,6 +37,49 @@ QRect placeOf(const QWidget& control, const QWidget& window) {
         if (!area || area->viewport() != viewport) corner += widget->pos();
     }
     return {corner, control.size()};
+}
+
+/// Where a control stands in its window, and the part of that which every widget around it shows.
+QRect placeInWindow(const QWidget& control) {
+    return {control.mapTo(control.window(), QPoint()), control.size()};
+}
+QRect shownInWindow(const QWidget& control) {
+    QRect shown = placeInWindow(control);
+    for (const QWidget* up = control.parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
+        shown &= placeInWindow(*up);
+    }
+    return shown & control.window()->rect();
+}
+
+/// The frozen panes fit their columns to their texts.
+bool inFrozenPanes(const QWidget& control) {
+    for (const QWidget* up = control.parentWidget(); up; up = up->parentWidget()) {
+        if (dynamic_cast<const FrozenPanes*>(up)) return true;
+    }
+    return false;
+}
+
+/// The views of the scrolled pages that hold a control, the innermost first.
+std::vector<const QWidget*> viewsAround(const QWidget& control) {
+    std::vector<const QWidget*> views;
+    for (const QWidget* up = control.parentWidget(); up; up = up->parentWidget()) {
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget());
+        if (area && area->viewport() == up) views.push_back(up);
+    }
+    return views;
+}
+
+/// Along one axis: the whole range where it fits in the room, else at least its first pixels, or those of `within`.
+void expectShown(int low, int high, int shownLow, int shownHigh, std::pair<int, int> within, int room,
+                 const char* axis) {
+    SCOPED_TRACE(axis);
+    if (high - low <= room) {
+        EXPECT_EQ(shownLow, low);
+        EXPECT_EQ(shownHigh, high);
+    } else {
+        EXPECT_LE(shownLow, within.first);
+        EXPECT_GE(shownHigh, std::min(within.second, within.first + room));
+    }
 }
 
 struct Stop {
@@ -109,6 +160,205 @@ protected:
         }
     }
 };
+
+/// What a student on a small screen meets: one page that scrolls, and whatever takes the focus in sight.
+class SmallScreen : public ScreenOrder {
+protected:
+    /// Its smallest, and a small laptop's.
+    void atEachSmallSize(const std::function<void(const std::string&)>& check) {
+        for (const QSize size : {window().minimumSize(), QSize(700, 480)}) {
+            window().resize(size);
+            QApplication::processEvents();
+            check(windowName() + " at " + std::to_string(window().width()) + " x " + std::to_string(window().height()));
+        }
+    }
+
+    /// Every scroll bar lies in sight; no page scrolls within the body but the frozen panes that are made to; no field
+    /// has less room than it needs.
+    void expectOnePage() {
+        for (const QScrollBar* bar : window().findChildren<QScrollBar*>()) {
+            if (!bar->isVisible()) continue;
+            EXPECT_EQ(shownInWindow(*bar), placeInWindow(*bar)) << bar->parentWidget()->objectName().toStdString();
+        }
+        for (const QScrollArea* area : window().findChildren<QScrollArea*>()) {
+            const bool isTheBody = area->parentWidget() == &window();
+            if (isTheBody || dynamic_cast<const FrozenPanes*>(area) || !area->isVisible()) continue;
+            EXPECT_EQ(area->horizontalScrollBar()->maximum() + area->verticalScrollBar()->maximum(), 0)
+                << area->widget()->objectName().toStdString();
+        }
+        for (QWidget* control : window().findChildren<QWidget*>()) {
+            if (!dynamic_cast<NamedField*>(control) || !control->isVisible() || inFrozenPanes(*control)) continue;
+            EXPECT_GE(control->height(), control->minimumSizeHint().height()) << nameOfControl(*control);
+            EXPECT_GE(control->width(), control->minimumSizeHint().width()) << nameOfControl(*control);
+        }
+    }
+
+    /// The focused control as every page around it shows it: whole, with its captions where they fit beside it; a
+    /// control too large shows its beginning, a text its caret.
+    void expectTheFocusInSight() {
+        QWidget* const focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        SCOPED_TRACE(nameOfControl(*focused));
+        const QRect whole = placeInWindow(*focused);
+        QRect within(whole.topLeft(), QSize(1, 1));
+        if (const auto* text = qobject_cast<const QTextEdit*>(focused)) {
+            within = text->cursorRect().translated(text->viewport()->mapTo(&window(), QPoint())) & whole;
+        }
+        QRect wide = whole;
+        if (const auto* field = dynamic_cast<const NamedField*>(focused)) {
+            for (const QWidget* caption : field->spokenName().captions()) {
+                if (caption->isVisible()) wide |= placeInWindow(*caption);
+            }
+        }
+        for (const QWidget* view : viewsAround(*focused)) {
+            const QRect room = shownInWindow(*view);
+            const QRect shown = shownInWindow(*focused);
+            expectShown(whole.left(), whole.right(), shown.left(), shown.right(), {within.left(), within.right()},
+                        room.width(), "across");
+            expectShown(whole.top(), whole.bottom(), shown.top(), shown.bottom(), {within.top(), within.bottom()},
+                        room.height(), "down");
+            if (wide.width() < room.width() && wide.height() < room.height() && room.contains(whole)) {
+                EXPECT_TRUE(room.contains(wide)) << "its caption is out of sight";
+            }
+        }
+    }
+
+    /// Tab and then Backtab round the window, as key events.
+    void expectEveryStopInSight() {
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            const QWidget* const start = QApplication::focusWidget();
+            int stops = 0;
+            do {
+                expectTheFocusInSight();
+                QTest::keyClick(QApplication::focusWidget(), key);
+                QApplication::processEvents();
+            } while (QApplication::focusWidget() != start && ++stops < 2000);
+        }
+    }
+
+    static std::string nameOfControl(const QWidget& control) {
+        const QWidget& named = control.objectName().isEmpty() ? *control.parentWidget() : control;
+        return named.objectName().toStdString();
+    }
+};
+
+class EveryDataWindowOnASmallScreen : public SmallScreen, public testing::WithParamInterface<std::string> {
+protected:
+    EveryDataWindowOnASmallScreen() {
+        open(GetParam());
+        take("largest");
+    }
+};
+
+TEST_P(EveryDataWindowOnASmallScreen, ScrollsAsOnePageAndShowsTheFocus) {
+    atEachSmallSize([&](const std::string& where) {
+        SCOPED_TRACE(where);
+        expectOnePage();
+        expectEveryStopInSight();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryDataWindowOnASmallScreen, testing::ValuesIn(dataWindows()),
+                         [](const auto& window) { return unaccented(window.param); });
+
+class EveryReportWindowOnASmallScreen : public SmallScreen, public testing::WithParamInterface<Visit> {
+protected:
+    EveryReportWindowOnASmallScreen() {
+        open(GetParam().data);
+        take("largest");
+        for (const std::string& step : GetParam().steps) take(step);
+    }
+
+    ReportArea* report() const { return window().findChild<ReportArea*>(); }
+};
+
+TEST_P(EveryReportWindowOnASmallScreen, ScrollsAsOnePageAndShowsTheFocus) {
+    atEachSmallSize([&](const std::string& where) {
+        SCOPED_TRACE(where);
+        expectOnePage();
+        expectEveryStopInSight();
+    });
+}
+
+/// Keys move the caret and select as in a read-only text box, the page follows the caret, and the report stays.
+TEST_P(EveryReportWindowOnASmallScreen, TheReportReadsAndSelectsFromTheKeyboard) {
+    ReportArea* const area = report();
+    if (!area) GTEST_SKIP() << "a record without a report";
+    window().resize(window().minimumSize());
+    QApplication::processEvents();
+    while (QApplication::focusWidget() != area) press(Qt::Key_Tab);
+    const QString text = area->toPlainText();
+    const auto key = [&](Qt::Key pressed, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(area, pressed, modifiers);
+        QApplication::processEvents();
+        expectTheFocusInSight();
+        return area->textCursor();
+    };
+
+    EXPECT_EQ(key(Qt::Key_End, Qt::ControlModifier).position(), text.size());
+    EXPECT_EQ(key(Qt::Key_Home, Qt::ControlModifier).position(), 0);
+    const int firstLineEnd = key(Qt::Key_End).position();
+    EXPECT_EQ(firstLineEnd, text.indexOf('\n'));
+    EXPECT_EQ(key(Qt::Key_Home).position(), 0);
+    EXPECT_GT(key(Qt::Key_Down).blockNumber(), 0);
+    EXPECT_EQ(key(Qt::Key_Up).blockNumber(), 0);
+
+    // A page is what the window shows of the report, less a line.
+    const int shown = shownInWindow(*area).height();
+    const int top = area->cursorRect().top();
+    const int paged = key(Qt::Key_PageDown).position();
+    if (paged < text.size()) {
+        EXPECT_GT(area->cursorRect().top() - top, shown / 2);
+        EXPECT_LE(area->cursorRect().top() - top, shown);
+    }
+    EXPECT_EQ(key(Qt::Key_PageUp).position(), 0);
+
+    const QTextCursor selected = key(Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(selected.selectionStart(), 0);
+    EXPECT_EQ(selected.selectionEnd(), text.size());
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), selected.selectedText().replace(QChar::ParagraphSeparator, '\n'));
+
+    key(Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClicks(area, "x");
+    key(Qt::Key_Delete);
+    EXPECT_EQ(area->toPlainText(), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryReportWindowOnASmallScreen, testing::ValuesIn(kTour),
+                         [](const auto& visit) { return unaccented(visit.param.report); });
+
+/// A click on a field that a page shows only in part brings the rest of it into sight, with its caption: in the body,
+/// and in the record's frozen panes.
+TEST_F(SmallScreen, AClickedFieldComesIntoSight) {
+    const std::vector<std::vector<std::string>> visits = {
+        {"DecisionIncertidumbre", "largest", "Alfa"},
+        {"GI_MRP", "largest", "Resolver", "NBC(0)"},
+    };
+    for (const std::vector<std::string>& visit : visits) {
+        SCOPED_TRACE(visit.back());
+        open(visit.front());
+        for (std::size_t step = 1; step + 1 < visit.size(); ++step) take(visit[step]);
+        window().resize(window().minimumSize());
+        QApplication::processEvents();
+        QWidget& field = control(visit.back());
+        QScrollArea* page = nullptr;
+        for (QWidget* up = field.parentWidget(); up && !page; up = up->parentWidget()) {
+            page = qobject_cast<QScrollArea*>(up);
+        }
+        // Its top ten pixels at the bottom of the page's view, or its bottom ten at the top.
+        const int top = field.mapTo(page->widget(), QPoint()).y();
+        QScrollBar* const bar = page->verticalScrollBar();
+        bar->setValue(top + 10 - page->viewport()->height());
+        if (shownInWindow(field).height() != 10) bar->setValue(top + field.height() - 10);
+        QApplication::processEvents();
+        ASSERT_EQ(shownInWindow(field).height(), 10);
+        QTest::mouseClick(&field, Qt::LeftButton, {}, field.mapFrom(&window(), shownInWindow(field).center()));
+        QApplication::processEvents();
+        ASSERT_TRUE(field.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &field);
+        expectTheFocusInSight();
+    }
+}
 
 class EveryDataWindowOnScreen : public ScreenOrder, public testing::WithParamInterface<std::string> {
 protected:

@@ -62,6 +62,14 @@ public:
     QSize sizeHint() const override { return widget()->sizeHint(); }
 
 protected:
+    /// At any size, the page shows what has the focus.
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        if (QWidget* const focused = QApplication::focusWidget(); focused && widget()->isAncestorOf(focused)) {
+            bringIntoSight(*focused);
+        }
+    }
+
     bool event(QEvent* event) override {
         if (event->type() == QEvent::LayoutRequest) updateGeometry();
         return QScrollArea::event(event);
@@ -370,6 +378,15 @@ void bringIntoSight(QWidget& control) {
                                                     {within.top(), within.bottom() + 1}, view.height()));
         passed.push_back(&view);
     }
+}
+
+QRect shownPart(const QWidget& control) {
+    QRect shown = control.rect();
+    for (const QWidget* up = control.parentWidget(); up && !control.isWindow(); up = up->parentWidget()) {
+        shown &= placeIn(control, *up, up->rect());
+        if (up->isWindow()) break;
+    }
+    return shown;
 }
 
 std::vector<QWidget*> tabStops(const QWidget* parent) {

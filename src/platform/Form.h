@@ -77,6 +77,9 @@ QWidget* scrolling(QBoxLayout* content);
 /// Whatever takes the focus comes into sight so.
 void bringIntoSight(QWidget& control);
 
+/// The part of the control that the widgets around it leave in sight, in its own coordinates.
+QRect shownPart(const QWidget& control);
+
 /// A white panel with an optional title. The option buttons of one card exclude each other.
 class Card : public QWidget {
 public:

@@ -96,7 +96,7 @@ void ReportArea::keyPressEvent(QKeyEvent* event) {
 }
 
 void ReportArea::turnPage(int direction, QTextCursor::MoveMode mode) {
-    const int shown = visibleRegion().boundingRect().height();
+    const int shown = shownPart(*this).height();
     const QRect caret = cursorRect();
     QTextCursor moved = textCursor();
     const int target = caret.center().y() + direction * std::max(shown - caret.height(), caret.height());
