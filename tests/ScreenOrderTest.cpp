@@ -218,7 +218,8 @@ protected:
             expectShown(whole.top(), whole.bottom(), shown.top(), shown.bottom(), {within.top(), within.bottom()},
                         room.height(), "down");
             if (wide.width() < room.width() && wide.height() < room.height() && room.contains(whole)) {
-                EXPECT_TRUE(room.contains(wide)) << "its caption is out of sight";
+                EXPECT_TRUE(room.contains(wide)) << "its caption is out of sight: " << wide.y() << "+" << wide.height()
+                                                 << " in " << room.y() << "+" << room.height();
             }
         }
     }

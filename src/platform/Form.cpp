@@ -30,11 +30,26 @@ QBoxLayout* boxOf(QBoxLayout::Direction direction, const Items& items, int spaci
     return box;
 }
 
+/// Brings the focused control into sight if the page holds it.
+void keepFocusIn(const QWidget& page) {
+    if (QWidget* const focused = QApplication::focusWidget(); focused && page.isAncestorOf(focused)) {
+        bringIntoSight(*focused);
+    }
+}
+
 /// With wrapped text inside, a scroll area would give its content the height that it prefers. This one asks only for
-/// what its rows need, and the page scrolls when the window is smaller.
+/// what its rows need, and the page scrolls when the window is smaller. Laid out anew, it shows the focus again.
 class ScrolledContent : public QWidget {
 public:
     int heightForWidth(int width) const override { return layout() ? layout()->minimumHeightForWidth(width) : 0; }
+
+protected:
+    bool event(QEvent* event) override {
+        const bool handled = QWidget::event(event);
+        // By now the layout has placed the controls.
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize) keepFocusIn(*this);
+        return handled;
+    }
 };
 
 /// Wherever the focus goes, the pages around it scroll to show it. A window that gets its focus back, from another
@@ -65,9 +80,7 @@ protected:
     /// At any size, the page shows what has the focus.
     void resizeEvent(QResizeEvent* event) override {
         QScrollArea::resizeEvent(event);
-        if (QWidget* const focused = QApplication::focusWidget(); focused && widget()->isAncestorOf(focused)) {
-            bringIntoSight(*focused);
-        }
+        keepFocusIn(*widget());
     }
 
     bool event(QEvent* event) override {
@@ -79,18 +92,20 @@ protected:
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 
-/// How far to scroll a view of `room` pixels, from 0, so that it shows the range from `low` to `high`, or failing
-/// that, the range `within` that stands for it: its beginning or its caret. `wide` is the range with its captions,
-/// shown where it fits.
-int scrollToShow(int low, int high, int wideLow, int wideHigh, std::pair<int, int> within, int room) {
+/// How far to scroll a view of `room` pixels, from 0, so that it shows the range from `low` to `high`; failing that,
+/// the range `within` that stands for it, a caret, or else its beginning: half a view of it. `wide` is the range with
+/// its captions, shown where it fits.
+int scrollToShow(std::pair<int, int> range, std::pair<int, int> wide, std::optional<std::pair<int, int>> within,
+                 int room) {
     constexpr int kMargin = 4;
-    if (wideHigh - wideLow + 2 * kMargin <= room) {
-        low = wideLow - kMargin;
-        high = wideHigh + kMargin;
+    auto [low, high] = range;
+    if (wide.second - wide.first + 2 * kMargin <= room) {
+        low = wide.first - kMargin;
+        high = wide.second + kMargin;
     } else if (high - low > room) {
-        std::tie(low, high) = within;
+        std::tie(low, high) = within.value_or(std::pair(low - kMargin, low + room / 2));
     }
-    if (low < 0 || high - low > room) return low;
+    if (low < 0) return low;
     return std::max(0, high - room);
 }
 
@@ -345,12 +360,12 @@ Item tableCard(const Item& table) {
 
 void bringIntoSight(QWidget& control) {
     if (!control.isVisible()) return;
-    // What stands for a control too large for the view: the caret of a text, or else its beginning.
-    QRect stand = control.rect();
+    // What stands for a text too large for the view: its caret, and a line round it.
+    std::optional<QRect> caret;
     if (const auto* text = qobject_cast<const QTextEdit*>(&control)) {
-        const QRect caret = text->cursorRect();
-        const int line = caret.height();
-        stand = placeIn(control, *text->viewport(), caret.adjusted(-line, -line, line, line));
+        const QRect line = text->cursorRect();
+        caret = placeIn(control, *text->viewport(),
+                        line.adjusted(-line.height(), -line.height(), line.height(), line.height()));
     }
     std::vector<const QWidget*> captions;
     if (const auto* field = dynamic_cast<const NamedField*>(&control)) captions = field->spokenName().captions();
@@ -369,13 +384,19 @@ void bringIntoSight(QWidget& control) {
             if (isShown(caption) && area->widget()->isAncestorOf(caption))
                 wide |= placeIn(view, *caption, caption->rect());
         }
-        const QRect within = placeIn(view, control, stand) & whole;
-        QScrollBar* const across = area->horizontalScrollBar();
-        QScrollBar* const down = area->verticalScrollBar();
-        across->setValue(across->value() + scrollToShow(whole.left(), whole.right() + 1, wide.left(), wide.right() + 1,
-                                                        {within.left(), within.right() + 1}, view.width()));
-        down->setValue(down->value() + scrollToShow(whole.top(), whole.bottom() + 1, wide.top(), wide.bottom() + 1,
-                                                    {within.top(), within.bottom() + 1}, view.height()));
+        const std::optional<QRect> within =
+            caret ? std::optional(placeIn(view, control, *caret) & whole) : std::nullopt;
+        for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+            const auto span = [orientation](const QRect& rect) {
+                return orientation == Qt::Horizontal ? std::pair(rect.left(), rect.right() + 1)
+                                                     : std::pair(rect.top(), rect.bottom() + 1);
+            };
+            QScrollBar* const bar =
+                orientation == Qt::Horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
+            const int room = orientation == Qt::Horizontal ? view.width() : view.height();
+            bar->setValue(bar->value() + scrollToShow(span(whole), span(wide),
+                                                      within ? std::optional(span(*within)) : std::nullopt, room));
+        }
         passed.push_back(&view);
     }
 }

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "platform/Desktop.h"
@@ -32,13 +33,23 @@ QWidget* strip(const QColor& color, QLayout* content, const QMargins& margins) {
 /// heading or button is ever cut; the body scrolls instead.
 class FrameLayout : public QBoxLayout {
 public:
-    explicit FrameLayout(const Items& items) : QBoxLayout(TopToBottom) {
+    /// `beforePlacing` hears of the window's width before the band, body and foot are placed in it.
+    FrameLayout(const Items& items, std::function<void(int)> beforePlacing)
+        : QBoxLayout(TopToBottom), beforePlacing_(std::move(beforePlacing)) {
         setContentsMargins({});
         setSpacing(0);
         append(*this, items);
     }
 
     QSize minimumSize() const override { return QBoxLayout::minimumSize().expandedTo(kSmallestSize); }
+
+    void setGeometry(const QRect& place) override {
+        beforePlacing_(place.width());
+        QBoxLayout::setGeometry(place);
+    }
+
+private:
+    std::function<void(int)> beforePlacing_;
 };
 
 /// The stops of `laidOut`, where those that `given` lists take its order among their places. A given stop that the
@@ -85,11 +96,14 @@ Window::Window(Navigator& navigator, const Frame& frame) : navigator_(navigator)
     body_->setContentsMargins(kSideMargin, kSpacing, kSideMargin, kSpacing);
     if (!frame.description.text.isEmpty()) {
         description_ = label(frame.description.name, frame.description.text)->asNote();
-        body_->addWidget(description_);
+        body_->addLayout(row({grow(description_), grow(spring(), 0)}));
     }
     QWidget* const foot = makeFoot(frame);
     bodyPage_ = scrolling(body_);
-    setLayout(new FrameLayout({makeBand(frame), grow(bodyPage_), foot}));
+    setLayout(new FrameLayout({makeBand(frame), grow(bodyPage_), foot}, [this](int width) {
+        // The description wraps within what the page shows, even when a wide table makes the page scroll sideways.
+        if (description_) description_->setMaximumWidth(std::max(bodyWidthIn(width), kSmallestSize.width() / 2));
+    }));
     if (frame.name == kMainMenu) foot->hide();
 }
 
@@ -171,9 +185,11 @@ void Window::hideEvent(QHideEvent* /*event*/) {
     });
 }
 
-int Window::bodyWidthInSight() const {
-    const QWidget* const view = static_cast<const QAbstractScrollArea*>(bodyPage_)->viewport();
-    return view->width() - body_->contentsMargins().left() - body_->contentsMargins().right();
+int Window::bodyWidthIn(int windowWidth) const {
+    // As wide as it is when the page scrolls down, which it may start doing as the room is given out.
+    const int view =
+        windowWidth - static_cast<const QAbstractScrollArea*>(bodyPage_)->verticalScrollBar()->sizeHint().width();
+    return view - body_->contentsMargins().left() - body_->contentsMargins().right();
 }
 
 void Window::setBody(const Items& items) {

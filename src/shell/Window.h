@@ -84,7 +84,7 @@ protected:
     void showAbove(const QString& name);
 
     /// The width that the body's content has in sight, within its margins.
-    int bodyWidthInSight() const;
+    int bodyWidthInSight() const { return bodyWidthIn(width()); }
 
     PictureButton* backButton() const { return back_; }
     Label* description() const { return description_; }
@@ -97,6 +97,7 @@ private:
     QWidget* makeBand(const Frame& frame);
     QWidget* makeFoot(const Frame& frame);
     void placeLike(const Window* previous, QPoint shift);
+    int bodyWidthIn(int windowWidth) const;
 
     void gohome_Click();
     void ayuda_Click();
