@@ -1,4 +1,5 @@
 // What holds for every technique, whatever is typed or loaded.
+#include <QtTest/qtestkeyboard.h>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -126,6 +127,17 @@ protected:
         }
     }
 };
+
+TEST_P(EveryDataWindow, OpensWithTheTextOfItsFocusedFieldSelectedToBeTypedOver) {
+    QWidget* const focused = window().focusWidget();
+    ASSERT_NE(focused, nullptr);
+    const auto* list = qobject_cast<QComboBox*>(focused);
+    QLineEdit* const box = list ? list->lineEdit() : qobject_cast<QLineEdit*>(focused);
+    ASSERT_NE(box, nullptr) << nameOf(focused);
+    EXPECT_EQ(box->selectedText(), box->text());
+    QTest::keyClicks(focused, "Mi problema");
+    EXPECT_EQ(box->text(), "Mi problema");
+}
 
 TEST_P(EveryDataWindow, ItsExampleSavesBackTheSame) {
     EXPECT_EQ(load(example()), "");

@@ -104,7 +104,7 @@ void ElectreWindow::RediseñarTabla_Click() {
         .require(criterionCount() > 0, kChooseCriteria, next);
     if (!accept(checks)) return;
     showTable(alternativeCount(), criterionCount());
-    next->setFocus(Qt::TabFocusReason);
+    moveFocusTo(next);
 }
 
 void ElectreWindow::showTable(int alternatives, int criteria) {

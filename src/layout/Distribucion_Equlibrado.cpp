@@ -78,7 +78,7 @@ void Distribucion_Equlibrado::nuevo_Click() {
 void Distribucion_Equlibrado::RediseñarTabla_Click() {
     if (!accept(countCheck())) return;
     showActivities(NumActividades->spelledCount());
-    C.front().front()->setFocus();
+    moveFocusTo(C.front().front());
 }
 
 void Distribucion_Equlibrado::showActivities(int count) {

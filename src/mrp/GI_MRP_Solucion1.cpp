@@ -336,7 +336,7 @@ void GI_MRP_Solucion1::Form_Activate() {
     fitColumns();
     for (QWidget* page : {columns_, Picture1}) page->show();
     for (QScrollBar* bar : {scroller_->horizontalScrollBar(), scroller_->verticalScrollBar()}) bar->setValue(0);
-    blocks_[0].cells[Gross][0]->editor().setFocus();
+    moveFocusTo(blocks_[0].cells[Gross][0]);
 }
 
 void GI_MRP_Solucion1::showPlan(int items, int weeks, const std::array<RecordTexts, kMaxItems>& records) {

@@ -109,6 +109,13 @@ bool hasFocusInWindow(const QWidget& control) {
     return focused && focused->isVisible();
 }
 
+/// The box that takes a control's typing, if it has one.
+QLineEdit* typingBox(QWidget* control) {
+    if (const auto* cell = dynamic_cast<const GridCell*>(control)) return cell->madeEditor();
+    if (const auto* list = qobject_cast<const QComboBox*>(control)) return list->lineEdit();
+    return qobject_cast<QLineEdit*>(control);
+}
+
 /// Wherever the focus goes, the drawn cells that Tab and Backtab would reach next make their boxes, so that the focus
 /// lands on a box and never on a cell that would hand it on: a reader would hear of both.
 struct CellsBesideTheFocus : QObject {
@@ -421,6 +428,19 @@ void GridCell::focusInEvent(QFocusEvent* event) {
 
 void GridCell::resizeEvent(QResizeEvent* /*event*/) {
     if (editor_) editor_->setGeometry(rect());
+}
+
+void moveFocusTo(QWidget* control) {
+    if (auto* const cell = dynamic_cast<GridCell*>(control)) control = &cell->editor();
+    while (control->focusProxy()) control = control->focusProxy();
+    QWidget* const window = control->window();
+    QWidget* const before = window->focusWidget();
+    control->setFocus(Qt::OtherFocusReason);
+    if (window->focusWidget() != control) return;
+    // A window that isn't active only notes where its focus is, and tells no control: the box that had it would keep
+    // its selection, and the activation that brings the focus here selects nothing.
+    if (QLineEdit* const box = before && before != control ? typingBox(before) : nullptr) box->deselect();
+    if (QLineEdit* const box = typingBox(control)) box->selectAll();
 }
 
 Label::Label(QWidget* window, const QString& name, const QString& text) : QLabel(window) {

@@ -185,6 +185,12 @@ private:
     TextBox* editor_ = nullptr;
 };
 
+/// Gives a control the focus as the program gives it, after a message, as a window opens or after a table is redrawn:
+/// the whole text is selected, so that typing replaces it, whether or not the control had the focus already and
+/// whether or not its window is active yet. A drawn cell passes the focus to its box and a list to its edit box; a
+/// control without text only takes the focus.
+void moveFocusTo(QWidget* control);
+
 /// Plain text. A long run of blanks in a caption only marks where it may break, and is drawn as one blank.
 class Label : public QLabel {
 public:

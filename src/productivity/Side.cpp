@@ -135,7 +135,7 @@ void Side::showPosition() {
 
 void Side::finishCommand() {
     chooseRow(-1);
-    lists_.front()->setFocus();
+    moveFocusTo(lists_.front());
 }
 
 }  // namespace tremio::productivity

@@ -41,7 +41,7 @@ void ControlCal_AtribP::nuevo_Click() {
     samples.showRows(kMostSamples, sizesVary());
     for (const TextBoxes& boxes : {{Nmuestras}, r.cells}) clearAll(boxes);
     clearAll(sizesVary() ? tamano.cells : TextBoxes{NPTMuestra});
-    Titulo1->setFocus();
+    moveFocusTo(Titulo1);
 }
 
 void ControlCal_AtribP::Rediseñar_Click() {

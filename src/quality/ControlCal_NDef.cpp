@@ -46,7 +46,7 @@ void ControlCal_NDef::nuevo_Click() {
     showCase();
     samples.showRows(kMostSamples, sizesVary());
     for (const TextBoxes& boxes : {{Nmuestras, TMuestra}, r.cells, N.cells}) clearAll(boxes);
-    Titulo1->setFocus();
+    moveFocusTo(Titulo1);
 }
 
 void ControlCal_NDef::Rediseñar_Click() {

@@ -52,7 +52,7 @@ void ControlCal_V::nuevo_Click() {
     for (const TextBoxes& boxes : {{Nmuestras, Tmuestras}, M.cells, S.cells}) clearAll(boxes);
     samples.showRows(kMostSamples, true);
     Option1->choose();
-    Titulo1->setFocus();
+    moveFocusTo(Titulo1);
 }
 
 void ControlCal_V::Rediseñar_Click() {

@@ -24,9 +24,7 @@ bool DataWindow::accept(const Checks& checks) {
     const std::optional<Fault>& fault = checks.fault();
     if (!fault) return true;
     showError(this, fault->message);
-    if (fault->focus && fault->focus->isVisible() && fault->focus->isEnabled()) {
-        fault->focus->setFocus(Qt::TabFocusReason);  // This reason selects the text, ready to be typed over.
-    }
+    if (fault->focus && fault->focus->isVisible() && fault->focus->isEnabled()) moveFocusTo(fault->focus);
     return false;
 }
 

@@ -150,7 +150,7 @@ void Window::load() {
     const std::vector<QWidget*> order = keyboardOrder_.empty() ? laidOut : inOwnOrder(laidOut, keyboardOrder_);
     keyboardOrder_.clear();
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
-    order.front()->setFocus();
+    moveFocusTo(order.front());
 }
 
 void Window::present(const Window* previous, QPoint shift) {

@@ -1,3 +1,4 @@
+#include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestspontaneevent.h>
 #include <QAccessible>
 #include <QProcess>
@@ -140,6 +141,22 @@ TEST_F(GI_MRPTest, TheRecordRepeatsTypedTextsAndChangesOnlyWithResolver) {
     EXPECT_EQ(shownTexts("LPA"), "0 0 0 ");
     EXPECT_EQ(shownTexts("NBB"), "");
     EXPECT_FALSE(shown("VScroll1"));
+}
+
+TEST_F(GI_MRPTest, TheRecordOpensOnItsFirstCellWithItsTextSelectedToBeTypedOver) {
+    load(example());
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "solved again" : "solved");
+        if (again) switchTo("GI_MRP");
+        EXPECT_EQ(click("Resolver"), "");
+        ASSERT_EQ(windowName(), "GI_MRP_Solucion1");
+        auto* const box = qobject_cast<QLineEdit*>(window().focusWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box, control<GridCell>("NBX(0)").madeEditor());
+        EXPECT_EQ(box->selectedText(), "20");
+        QTest::keyClicks(box, "5");
+        EXPECT_EQ(text("NBX(0)"), "5");
+    }
 }
 
 TEST_F(GI_MRPTest, PrintsTheGridOnAsManySheetsAsItsTypeNeedsAndLeavesTheWindowAlone) {
