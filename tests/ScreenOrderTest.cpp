@@ -361,6 +361,26 @@ TEST_F(SmallScreen, AClickedFieldComesIntoSight) {
     }
 }
 
+/// After a message, the field that it sends the student back to comes into sight, though it had the focus already.
+TEST_F(SmallScreen, AMessageBringsItsFieldIntoSight) {
+    open("Juegos_n");
+    take("largest");
+    window().resize(window().minimumSize());
+    // The table's last cell, at the bottom right of the page.
+    QWidget* field = nullptr;
+    for (QWidget* stop : tabStops(&window())) {
+        if (qobject_cast<QLineEdit*>(stop) && stop->isVisible()) field = stop;
+    }
+    type(field->objectName().toStdString(), "abc");
+    auto* const body = window().findChild<QScrollArea*>();
+    for (QScrollBar* bar : {body->horizontalScrollBar(), body->verticalScrollBar()}) bar->setValue(0);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    ASSERT_TRUE(shownInWindow(*field).isEmpty());
+    EXPECT_EQ(click("Resolver"), "Debe completar la tabla de resultados");
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    expectTheFocusInSight();
+}
+
 class EveryDataWindowOnScreen : public ScreenOrder, public testing::WithParamInterface<std::string> {
 protected:
     EveryDataWindowOnScreen() {

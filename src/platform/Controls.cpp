@@ -14,6 +14,7 @@
 
 #include "core/NumberSyntax.h"
 #include "platform/ApplicationOwned.h"
+#include "platform/Form.h"
 
 namespace tremio {
 namespace {
@@ -441,6 +442,8 @@ void moveFocusTo(QWidget* control) {
     // its selection, and the activation that brings the focus here selects nothing.
     if (QLineEdit* const box = before && before != control ? typingBox(before) : nullptr) box->deselect();
     if (QLineEdit* const box = typingBox(control)) box->selectAll();
+    // It may have had the focus already, where the page had been scrolled away from it.
+    bringIntoSight(*control);
 }
 
 Label::Label(QWidget* window, const QString& name, const QString& text) : QLabel(window) {
