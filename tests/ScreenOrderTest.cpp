@@ -298,6 +298,8 @@ TEST_P(EveryReportWindowOnASmallScreen, TheReportReadsAndSelectsFromTheKeyboard)
 
     EXPECT_EQ(key(Qt::Key_End, Qt::ControlModifier).position(), text.size());
     EXPECT_EQ(key(Qt::Key_Home, Qt::ControlModifier).position(), 0);
+    // Beside or under a chart, six lines at least.
+    EXPECT_GE(shownInWindow(*area).height(), std::min(area->height(), 6 * area->fontMetrics().lineSpacing()));
     const int firstLineEnd = key(Qt::Key_End).position();
     EXPECT_EQ(firstLineEnd, text.indexOf('\n'));
     EXPECT_EQ(key(Qt::Key_Home).position(), 0);
