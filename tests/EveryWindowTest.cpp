@@ -11,6 +11,7 @@
 #include <set>
 
 #include "platform/LineChart.h"
+#include "platform/ReportArea.h"
 #include "shell/Menus.h"
 #include "support/Tour.h"
 #include "support/WindowTest.h"
@@ -70,6 +71,73 @@ void expectAReaderNamesEverything(const QWidget& window) {
         if (dynamic_cast<LineChart*>(control)) {
             EXPECT_FALSE(field->text(QAccessible::Description).isEmpty()) << name;
         }
+    }
+}
+
+/// The descriptions that a reader can reach in the window: those of its widgets and of the parts that they list.
+/// Panels and windows list only widgets, each of which is collected on its own; asking them for each of hundreds
+/// would take seconds.
+void collectDescriptions(QAccessibleInterface* description, std::set<QAccessibleInterface*>& all) {
+    if (!description || !all.insert(description).second) return;
+    if (description->role() == QAccessible::Client || description->role() == QAccessible::Window) return;
+    for (int i = 0; i < description->childCount(); ++i) collectDescriptions(description->child(i), all);
+}
+
+std::string describedAs(QAccessibleInterface* description) {
+    const QObject* const object = description->object();
+    return description->text(QAccessible::Name).toStdString() + " (" +
+           (object ? object->metaObject()->className() + (" " + nameOf(object)) : "a part") + ")";
+}
+
+/// What a reader is told has the focus: one object, named, which is the widget that takes the keys, or the part that
+/// stands for it there: the box where an editable list takes its typing, or a list's current entry.
+void expectOneFocus(QWidget& window) {
+    std::set<QAccessibleInterface*> all;
+    collectDescriptions(QAccessible::queryAccessibleInterface(&window), all);
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        collectDescriptions(QAccessible::queryAccessibleInterface(control), all);
+    }
+    QWidget* const keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    std::vector<QAccessibleInterface*> focused;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(focused),
+                 [](QAccessibleInterface* description) { return description->state().focused; });
+    std::string told;
+    for (QAccessibleInterface* description : focused) told += " \"" + describedAs(description) + '"';
+    ASSERT_EQ(focused.size(), 1u) << nameOf(keys) << " takes the keys, and a reader is told of" << told;
+
+    QAccessibleInterface* const one = focused.front();
+    EXPECT_FALSE(one->text(QAccessible::Name).isEmpty()) << told;
+    const auto* const list = qobject_cast<const QComboBox*>(keys);
+    const auto* const entries = qobject_cast<const QAbstractItemView*>(keys);
+    if (list && list->lineEdit()) {
+        EXPECT_EQ(one->object(), list->lineEdit()) << told;
+        EXPECT_EQ(one->text(QAccessible::Name), QAccessible::queryAccessibleInterface(keys)->text(QAccessible::Name));
+    } else if (entries && entries->currentIndex().isValid()) {
+        ASSERT_NE(one->parent(), nullptr) << told;
+        EXPECT_EQ(one->parent()->object(), keys) << told;
+        EXPECT_EQ(one->text(QAccessible::Name), entries->currentIndex().data().toString());
+    } else {
+        EXPECT_EQ(one->object(), keys) << nameOf(keys) << " takes the keys, and a reader is told of" << told;
+    }
+}
+
+/// Tabs through the window from where the focus stands until it comes back to a widget it reached, checking what a
+/// reader is told at each step. Each list that it reaches is opened with the keyboard, moved on and closed again.
+void expectOneFocusAlongTheTabOrder(Driver& driver) {
+    std::set<const QWidget*> reached;
+    while (reached.insert(QApplication::focusWidget()).second) {
+        SCOPED_TRACE(driver.focus());
+        expectOneFocus(driver.window());
+        if (const auto* list = qobject_cast<const QComboBox*>(QApplication::focusWidget()); list && list->count()) {
+            for (const Qt::Key key : {Qt::Key_F4, Qt::Key_Down, Qt::Key_Escape}) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+                QApplication::processEvents();
+                SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+                expectOneFocus(driver.window());
+            }
+        }
+        driver.press(Qt::Key_Tab);
     }
 }
 
@@ -206,6 +274,11 @@ TEST_P(EveryDataWindow, AReaderNamesEveryField) {
     expectAReaderNamesEverything(window());
 }
 
+TEST_P(EveryDataWindow, AReaderIsToldOfOneFocusAtATime) {
+    EXPECT_EQ(load(largestProblem()), "");
+    expectOneFocusAlongTheTabOrder(*this);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryDataWindow, testing::ValuesIn(dataWindows()),
                          [](const auto& window) { return unaccented(window.param); });
 
@@ -258,6 +331,19 @@ TEST_P(EveryReportWindow, ShowsAndPrintsTheExampleAndTheLargestProblem) {
             expectAReaderNamesEverything(window());
         }
     }
+}
+
+/// Also where the report takes a caret from the keyboard.
+TEST_P(EveryReportWindow, AReaderIsToldOfOneFocusAtATime) {
+    open(GetParam().data);
+    take("largest");
+    for (const std::string& step : GetParam().steps) ASSERT_EQ(take(step), "") << step;
+    ASSERT_EQ(windowName(), GetParam().report);
+    expectOneFocusAlongTheTabOrder(*this);
+    const auto areas = window().findChildren<ReportArea*>();
+    for (ReportArea* area : areas)
+        area->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (!areas.empty()) expectOneFocusAlongTheTabOrder(*this);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryReportWindow, testing::ValuesIn(kTour),

@@ -1,11 +1,14 @@
 #include "platform/Accessibility.h"
 
-#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPointer>
 #include <set>
 
+#include "platform/ApplicationOwned.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/FrozenPanes.h"
@@ -13,6 +16,33 @@
 
 namespace tremio {
 namespace {
+
+/// The one object that a reader is told has the focus: the description of the widget that takes the keys, or the part
+/// that stands for it there, as its description answers (a list's current entry, an editable list's box). A widget
+/// whose focus another holds for it, as a page holds its viewport's, is never the one.
+QAccessibleInterface* focusedObject() {
+    QWidget* const keys = QApplication::focusWidget();
+    QAccessibleInterface* focused = keys ? QAccessible::queryAccessibleInterface(keys) : nullptr;
+    // A part that stands for a widget stands for nothing in its turn; the bound only guards against a loop.
+    for (int step = 0; focused && step < 2; ++step) {
+        QAccessibleInterface* const part = focused->focusChild();
+        if (!part || part == focused) break;
+        focused = part;
+    }
+    return focused;
+}
+
+/// A control of ours, which reports the focus only if it is the one focused object.
+class Description : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = focusedObject() == this;
+        return state;
+    }
+};
 
 /// The name that the control's captions give it, or the table that it stands in, or else the one that Qt would give
 /// it, as one line.
@@ -67,9 +97,9 @@ public:
 };
 
 /// A control whose children, to a reader, are the widgets that `parts` lists, in that order.
-class Assembly : public QAccessibleWidget {
+class Assembly : public Description {
 public:
-    using QAccessibleWidget::QAccessibleWidget;
+    using Description::Description;
 
     int childCount() const override { return static_cast<int>(parts().size()); }
     QAccessibleInterface* child(int index) const override {
@@ -86,12 +116,10 @@ protected:
     virtual std::vector<QWidget*> parts() const = 0;
 };
 
-/// A text box: named by its captions, its text its value, which can be read, selected and edited.
-class BoxDescription : public QAccessibleWidget,
-                       public QAccessibleTextInterface,
-                       public QAccessibleEditableTextInterface {
+/// A line of text that can be read, selected and edited, its text its value.
+class LineDescription : public Description, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
 public:
-    explicit BoxDescription(TextBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+    explicit LineDescription(QLineEdit* box) : Description(box, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -100,7 +128,7 @@ public:
     }
 
     QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = Description::state();
         state.readOnly = box().isReadOnly();
         state.editable = !box().isReadOnly();
         state.selectableText = true;
@@ -108,7 +136,6 @@ public:
     }
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) return nameOf(*this, box());
         if (kind == QAccessible::Value) return box().text();
         return QAccessibleWidget::text(kind);
     }
@@ -137,7 +164,7 @@ public:
     void setSelection(int selectionIndex, int startOffset, int endOffset) override {
         if (selectionIndex == 0) box().setSelection(startOffset, endOffset - startOffset);
     }
-    QRect characterRect(int offset) const override { return box().characterRect(offset); }
+    QRect characterRect(int offset) const override { return tremio::characterRect(box(), offset); }
     int offsetAtPoint(const QPoint& point) const override { return box().cursorPositionAt(box().mapFromGlobal(point)); }
     void scrollToSubstring(int startIndex, int endIndex) override {
         box().setCursorPosition(endIndex);
@@ -156,18 +183,39 @@ public:
         box().setCursorPosition(startOffset + static_cast<int>(text.size()));
     }
 
-private:
-    TextBox& box() const { return *static_cast<TextBox*>(widget()); }
+protected:
+    QLineEdit& box() const { return *static_cast<QLineEdit*>(widget()); }
+};
+
+/// A text box, named by its captions.
+class BoxDescription : public LineDescription {
+public:
+    explicit BoxDescription(TextBox* box) : LineDescription(box) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return nameOf(*this, *static_cast<const TextBox*>(widget()));
+        return LineDescription::text(kind);
+    }
+};
+
+/// The box of a list whose text can be typed. It takes the typing for the list, and stands for it to a reader under
+/// the list's name, so that what it says of the typing is said by the list's focused part.
+class TypingDescription : public LineDescription {
+public:
+    using LineDescription::LineDescription;
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name) return LineDescription::text(kind);
+        return QAccessible::queryAccessibleInterface(box().parentWidget())->text(QAccessible::Name);
+    }
 };
 
 /// A drawn cell, described as a text box is, whether or not anything listens: named by its captions, its text its
 /// value, which can be read and edited. A reader that focuses it or places its caret gets its box. Once made, the box
 /// is the text, described on its own, and the cell only an unnamed part of the page that holds it.
-class CellDescription : public QAccessibleWidget,
-                        public QAccessibleTextInterface,
-                        public QAccessibleEditableTextInterface {
+class CellDescription : public Description, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
 public:
-    explicit CellDescription(GridCell* cell) : QAccessibleWidget(cell, QAccessible::EditableText) {}
+    explicit CellDescription(GridCell* cell) : Description(cell, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (!cell().madeEditor() && type == QAccessible::TextInterface) {
@@ -183,10 +231,9 @@ public:
         return cell().madeEditor() ? QAccessible::Client : QAccessible::EditableText;
     }
     QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = Description::state();
         if (cell().madeEditor()) {
-            // The box has the focus, which Qt counts for the cell as well.
-            state.focusable = state.focused = false;
+            state.focusable = false;
         } else {
             state.editable = state.selectableText = true;
         }
@@ -272,7 +319,7 @@ public:
     }
 
     QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = Description::state();
         state.expandable = true;
         state.expanded = popup() && popup()->isVisible();
         state.collapsed = !state.expanded;
@@ -286,6 +333,12 @@ public:
     void setText(QAccessible::Text kind, const QString& text) override {
         if (kind != QAccessible::Value) return QAccessibleWidget::setText(kind, text);
         if (const int entry = list().findText(text); entry >= 0) list().choose(entry);
+    }
+
+    /// Where the text can be typed, the box stands for the list.
+    QAccessibleInterface* focusChild() const override {
+        QLineEdit* const typed = list().lineEdit();
+        return typed && list().hasFocus() ? QAccessible::queryAccessibleInterface(typed) : Description::focusChild();
     }
 
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
@@ -307,13 +360,142 @@ private:
     }
 };
 
-/// A check box, named by its captions.
-class CheckDescription : public QAccessibleWidget {
+/// The list whose drop-down the view is, if it is one.
+QComboBox* listOpenedAs(const QListView& view) {
+    for (QWidget* holder = view.parentWidget(); holder; holder = holder->parentWidget()) {
+        if (auto* const list = qobject_cast<QComboBox*>(holder)) return list->view() == &view ? list : nullptr;
+    }
+    return nullptr;
+}
+
+/// An entry of a list of entries, named by its text. While the list takes the keys, its current entry stands for it.
+class EntryDescription : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    explicit CheckDescription(CheckBox* box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+    EntryDescription(QListView* view, int row) : view_(view), row_(row) {}
+
+    bool isValid() const override { return view_ && view_->model() && row_ < rowsOf(*view_); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_); }
+    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override {
+        if (!isValid()) return {};
+        if (kind == QAccessible::Name) return index().data(Qt::DisplayRole).toString();
+        if (kind == QAccessible::Description) return index().data(Qt::ToolTipRole).toString();
+        return {};
+    }
+    void setText(QAccessible::Text /*kind*/, const QString& /*text*/) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect drawn = view_->visualRect(index());
+        return {view_->viewport()->mapToGlobal(drawn.topLeft()), drawn.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        state.focusable = state.selectable = true;
+        state.selected = view_->selectionModel() && view_->selectionModel()->isSelected(index());
+        state.focused = focusedObject() == this;
+        state.invisible = !view_->isVisible() || !view_->visualRect(index()).intersects(view_->viewport()->rect());
+        state.disabled = !(index().flags() & Qt::ItemIsEnabled);
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {toggleAction()}; }
+    void doAction(const QString& actionName) override {
+        if (actionName == toggleAction() && isValid()) view_->setCurrentIndex(index());
+    }
+    QStringList keyBindingsForAction(const QString& /*actionName*/) const override { return {}; }
+
+    bool isOf(const QListView& view) const { return view_ == &view; }
+    int row() const { return row_; }
+    static int rowsOf(const QListView& view) { return view.model()->rowCount(view.rootIndex()); }
+
+private:
+    QModelIndex index() const { return view_->model()->index(row_, view_->modelColumn(), view_->rootIndex()); }
+
+    QPointer<QListView> view_;
+    const int row_;
+};
+
+/// A list of entries, shown in a window or dropped down from a list: named by its captions or by that list, and
+/// focused only while it takes the keys without a current entry to stand for it. Qt would report its current entry
+/// focused wherever the focus is, and the list beside it.
+class EntriesDescription : public Description {
+public:
+    explicit EntriesDescription(QListView* view) : Description(view, QAccessible::List) {}
+    ~EntriesDescription() override {
+        for (const QAccessible::Id entry : entries_) {
+            if (entry) QAccessible::deleteAccessibleInterface(entry);
+        }
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name) return Description::text(kind);
+        if (const auto* named = dynamic_cast<const NamedField*>(&view())) return nameOf(*this, *named);
+        if (QComboBox* const list = listOpenedAs(view())) {
+            return QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name);
+        }
+        return Description::text(kind);
+    }
+    /// A drop-down is a part of its list.
+    QAccessibleInterface* parent() const override {
+        if (QComboBox* const list = listOpenedAs(view())) return QAccessible::queryAccessibleInterface(list);
+        return Description::parent();
+    }
+
+    int childCount() const override { return view().model() ? EntryDescription::rowsOf(view()) : 0; }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        if (std::ssize(entries_) <= index) entries_.resize(index + 1);
+        QAccessible::Id& entry = entries_[index];
+        if (!entry) entry = QAccessible::registerAccessibleInterface(new EntryDescription(&view(), index));
+        return QAccessible::accessibleInterface(entry);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto* const entry = dynamic_cast<const EntryDescription*>(child);
+        return entry && entry->isOf(view()) ? entry->row() : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QModelIndex hit = view().indexAt(view().viewport()->mapFromGlobal(QPoint(x, y)));
+        return hit.isValid() ? child(hit.row()) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        const QModelIndex current = view().currentIndex();
+        if (!view().hasFocus() || !current.isValid()) return Description::focusChild();
+        return child(current.row());
+    }
+
+private:
+    QListView& view() const { return *static_cast<QListView*>(widget()); }
+
+    /// Made as a reader first asks for them, each with its row.
+    mutable std::vector<QAccessible::Id> entries_;
+};
+
+/// Whether the description is one of ours, which report the focus by one rule.
+bool isOurs(const QAccessibleInterface& description) {
+    return dynamic_cast<const Description*>(&description) || dynamic_cast<const EntryDescription*>(&description);
+}
+
+/// A check box, named by its captions.
+class CheckDescription : public Description {
+public:
+    explicit CheckDescription(CheckBox* box) : Description(box, QAccessible::CheckBox) {}
 
     QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = Description::state();
         state.checkable = true;
         state.checked = box().isChecked();
         state.pressed = box().isDown();
@@ -335,9 +517,9 @@ private:
 };
 
 /// A chart, named by its title; its description says what a sighted student reads off it.
-class ChartDescription : public QAccessibleWidget {
+class ChartDescription : public Description {
 public:
-    explicit ChartDescription(LineChart* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+    explicit ChartDescription(LineChart* chart) : Description(chart, QAccessible::Chart) {}
 
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
@@ -361,17 +543,70 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
     if (auto* const panes = dynamic_cast<FrozenPanes*>(control)) return new PanesDescription(panes);
     if (auto* const list = dynamic_cast<ComboBox*>(control)) return new ListDescription(list);
     if (auto* const chart = dynamic_cast<LineChart*>(control)) return new ChartDescription(chart);
+    // Described as they are made, before they are ours.
+    if (className == QLatin1String("QListWidget") || className == QLatin1String("QComboBoxListView")) {
+        return new EntriesDescription(static_cast<QListView*>(control));
+    }
+    // Described as it is made, before the list takes it.
+    if (className == QLatin1String("QLineEdit") && dynamic_cast<ComboBox*>(control->parentWidget())) {
+        return new TypingDescription(static_cast<QLineEdit*>(control));
+    }
     if (className == QLatin1String("QCheckBox")) {
         if (auto* const box = dynamic_cast<CheckBox*>(control)) return new CheckDescription(box);
     }
-    // A window of ours, which Qt would take for a plain panel.
-    if (className == QLatin1String("QWidget") && control->isWindow()) {
-        return new QAccessibleWidget(control, QAccessible::Window);
+    // A panel, or a page's viewport, whose focus the page holds, described before it is given to the page; or a
+    // window of ours, which Qt would take for a plain panel.
+    if (className == QLatin1String("QWidget")) {
+        return new Description(control, control->isWindow() ? QAccessible::Window : QAccessible::Client);
     }
     if (listening || QAccessible::isActive()) return nullptr;
     if (className == QLatin1String("QLabel")) return new PlainDescription(control, QAccessible::StaticText);
     return nullptr;
 }
+
+/// Tells a reader of each new focus once, as the focused object: Qt tells of the widget that takes the keys, even
+/// where a part stands for it, and of a list that takes the keys after the entry that it has just made current.
+class FocusTeller : public QObject {
+public:
+    explicit FocusTeller(QObject* application) : QObject(application) {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*before*/, QWidget* now) {
+            if (now != keys_) told_ = 0;
+        });
+        teller = this;
+        QAccessible::installUpdateHandler(&tell);
+    }
+    ~FocusTeller() override {
+        QAccessible::installUpdateHandler(nullptr);
+        teller = nullptr;
+    }
+
+private:
+    static void tell(QAccessibleEvent* event) {
+        if (!teller || event->type() != QAccessible::Focus) return passOn(event);
+        QWidget* const keys = QApplication::focusWidget();
+        const bool ofKeys = keys && event->object() == keys;
+        QAccessibleInterface* const focused = ofKeys ? focusedObject() : event->accessibleInterface();
+        // Qt also tells of the entry that a list makes current before the list takes the keys.
+        if (!focused || (isOurs(*focused) && !focused->state().focused)) return;
+        const QAccessible::Id id = QAccessible::uniqueId(focused);
+        if (id == teller->told_ && keys == teller->keys_) return;
+        teller->told_ = id;
+        teller->keys_ = keys;
+        if (!ofKeys) return passOn(event);
+        QAccessibleEvent told(focused, QAccessible::Focus);
+        passOn(&told);
+    }
+    /// To the platform, which gets no events while a handler is installed.
+    static void passOn(QAccessibleEvent* event) {
+        const QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(ours);
+    }
+
+    static inline FocusTeller* teller = nullptr;
+    QAccessible::Id told_ = 0;
+    QPointer<QWidget> keys_;
+};
 
 /// Drops the plain descriptions as soon as something listens, so that each control is described afresh in full.
 class Listener : public QAccessible::ActivationObserver {
@@ -379,6 +614,7 @@ public:
     void accessibilityActiveChanged(bool active) override {
         listening = active;
         if (!active) return;
+        applicationOwned<FocusTeller>();
         const std::set<PlainDescription*> plain = PlainDescription::made();
         for (PlainDescription* description : plain) {
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(description));

@@ -191,8 +191,6 @@ void nameBy(QWidget* field, const SpokenName& name) {
     auto* const named = dynamic_cast<NamedField*>(field);
     if (!named) return;
     named->setSpokenName(name);
-    // Qt describes a list of entries itself, by its accessible name.
-    if (qobject_cast<QListWidget*>(field)) field->setAccessibleName(name.text());
 }
 
 TextBox::TextBox(QWidget* window, const QString& name, const QString& text) : QLineEdit(text, window) {
@@ -261,15 +259,19 @@ QSize TextBox::minimumSizeHint() const {
 }
 
 QRect TextBox::characterRect(int offset) const {
+    return tremio::characterRect(*this, offset);
+}
+
+QRect characterRect(const QLineEdit& box, int offset) {
     // The caret's place tells how far the text is scrolled; the character stands as far from it as their texts differ.
-    const QString shown = text();
+    const QString shown = box.text();
     offset = std::clamp(offset, 0, static_cast<int>(shown.size()));
-    const QFontMetrics metrics = fontMetrics();
-    const QRect caret = cursorRect();
-    const int caretX = caret.center().x() - metrics.horizontalAdvance(shown.left(cursorPosition()));
+    const QFontMetrics metrics = box.fontMetrics();
+    const QRect caret = box.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int caretX = caret.center().x() - metrics.horizontalAdvance(shown.left(box.cursorPosition()));
     const QRect character(caretX + metrics.horizontalAdvance(shown.left(offset)), caret.top(),
                           metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height());
-    return {mapToGlobal(character.topLeft()), character.size()};
+    return {box.mapToGlobal(character.topLeft()), character.size()};
 }
 
 Qt::Alignment alignmentFor(Qt::Alignment alignment, int textWidth, int roomWidth) {

@@ -133,6 +133,9 @@ private:
     bool heading_ = false;
 };
 
+/// Where the character at `offset` of any box, such as a list's, is drawn on the screen.
+QRect characterRect(const QLineEdit& box, int offset);
+
 /// Where a text stands in a room: as the alignment asks where it fits, and from its beginning where it doesn't, as a
 /// box shows a long text that doesn't have the focus, on the screen and on paper alike.
 Qt::Alignment alignmentFor(Qt::Alignment alignment, int textWidth, int roomWidth);
