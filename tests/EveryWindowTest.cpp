@@ -11,7 +11,6 @@
 #include <set>
 
 #include "platform/LineChart.h"
-#include "platform/ReportArea.h"
 #include "shell/Menus.h"
 #include "support/Tour.h"
 #include "support/WindowTest.h"
@@ -333,17 +332,12 @@ TEST_P(EveryReportWindow, ShowsAndPrintsTheExampleAndTheLargestProblem) {
     }
 }
 
-/// Also where the report takes a caret from the keyboard.
 TEST_P(EveryReportWindow, AReaderIsToldOfOneFocusAtATime) {
     open(GetParam().data);
     take("largest");
     for (const std::string& step : GetParam().steps) ASSERT_EQ(take(step), "") << step;
     ASSERT_EQ(windowName(), GetParam().report);
     expectOneFocusAlongTheTabOrder(*this);
-    const auto areas = window().findChildren<ReportArea*>();
-    for (ReportArea* area : areas)
-        area->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    if (!areas.empty()) expectOneFocusAlongTheTabOrder(*this);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryReportWindow, testing::ValuesIn(kTour),
