@@ -403,7 +403,7 @@ void bringIntoSight(QWidget& control) {
 
 QRect shownPart(const QWidget& control) {
     QRect shown = control.rect();
-    for (const QWidget* up = control.parentWidget(); up && !control.isWindow(); up = up->parentWidget()) {
+    for (const QWidget* up = control.isWindow() ? nullptr : control.parentWidget(); up; up = up->parentWidget()) {
         shown &= placeIn(control, *up, up->rect());
         if (up->isWindow()) break;
     }
