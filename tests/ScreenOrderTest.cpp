@@ -282,9 +282,11 @@ TEST_P(EveryReportWindowOnASmallScreen, ScrollsAsOnePageAndShowsTheFocus) {
 }
 
 /// Keys move the caret and select as in a read-only text box, the page follows the caret, and the report stays.
-TEST_P(EveryReportWindowOnASmallScreen, TheReportReadsAndSelectsFromTheKeyboard) {
+class EveryReportOnASmallScreen : public EveryReportWindowOnASmallScreen {};
+
+TEST_P(EveryReportOnASmallScreen, ReadsAndSelectsFromTheKeyboard) {
     ReportArea* const area = report();
-    if (!area) GTEST_SKIP() << "a record without a report";
+    ASSERT_NE(area, nullptr);
     window().resize(window().minimumSize());
     QApplication::processEvents();
     while (QApplication::focusWidget() != area) press(Qt::Key_Tab);
@@ -329,6 +331,16 @@ TEST_P(EveryReportWindowOnASmallScreen, TheReportReadsAndSelectsFromTheKeyboard)
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryReportWindowOnASmallScreen, testing::ValuesIn(kTour),
+                         [](const auto& visit) { return unaccented(visit.param.report); });
+
+/// Every report window but the record, which shows a table of boxes.
+std::vector<Visit> reportTexts() {
+    std::vector<Visit> visits = kTour;
+    std::erase_if(visits, [](const Visit& visit) { return visit.report == "GI_MRP_Solucion1"; });
+    return visits;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryReportOnASmallScreen, testing::ValuesIn(reportTexts()),
                          [](const auto& visit) { return unaccented(visit.param.report); });
 
 /// A click on a field that a page shows only in part brings the rest of it into sight, with its caption: in the body,
