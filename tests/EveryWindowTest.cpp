@@ -89,7 +89,7 @@ std::string describedAs(QAccessibleInterface* description) {
 }
 
 /// What a reader is told has the focus: one object, named, which is the widget that takes the keys, or the part that
-/// stands for it there: the box where an editable list takes its typing, or a list's current entry.
+/// stands for it there: the box where an editable list takes its typing, or a drop-down's current entry.
 void expectOneFocus(QWidget& window) {
     std::set<QAccessibleInterface*> all;
     collectDescriptions(QAccessible::queryAccessibleInterface(&window), all);
@@ -109,10 +109,11 @@ void expectOneFocus(QWidget& window) {
     EXPECT_FALSE(one->text(QAccessible::Name).isEmpty()) << told;
     const auto* const list = qobject_cast<const QComboBox*>(keys);
     const auto* const entries = qobject_cast<const QAbstractItemView*>(keys);
+    const bool droppedDown = entries && entries->window() != &window;
     if (list && list->lineEdit()) {
         EXPECT_EQ(one->object(), list->lineEdit()) << told;
         EXPECT_EQ(one->text(QAccessible::Name), QAccessible::queryAccessibleInterface(keys)->text(QAccessible::Name));
-    } else if (entries && entries->currentIndex().isValid()) {
+    } else if (droppedDown && entries->currentIndex().isValid()) {
         ASSERT_NE(one->parent(), nullptr) << told;
         EXPECT_EQ(one->parent()->object(), keys) << told;
         EXPECT_EQ(one->text(QAccessible::Name), entries->currentIndex().data().toString());

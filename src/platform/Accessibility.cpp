@@ -429,9 +429,10 @@ private:
     const int row_;
 };
 
-/// A list of entries, shown in a window or dropped down from a list: named by its captions or by that list, and
-/// focused only while it takes the keys without a current entry to stand for it. Qt would report its current entry
-/// focused wherever the focus is, and the list beside it.
+/// A list of entries, shown in a window or dropped down from a list: named by its captions or by that list. A list in
+/// a window is itself the focused object while it takes the keys, and tells of its entries as they are chosen; a
+/// drop-down's current entry stands for it, as the keys move through it. Qt would report the current entry focused
+/// wherever the focus is, and the list beside it.
 class EntriesDescription : public Description {
 public:
     explicit EntriesDescription(QListView* view) : Description(view, QAccessible::List) {}
@@ -473,7 +474,7 @@ public:
     }
     QAccessibleInterface* focusChild() const override {
         const QModelIndex current = view().currentIndex();
-        if (!view().hasFocus() || !current.isValid()) return Description::focusChild();
+        if (!view().hasFocus() || !current.isValid() || !listOpenedAs(view())) return Description::focusChild();
         return child(current.row());
     }
 
