@@ -42,7 +42,7 @@ void ReportWindow::showReport(const std::function<Report(Medium)>& reportFor) {
 void ReportWindow::showReport(const Report& onScreen, Report onPaper) {
     reportArea_->write(onScreen);
     printout_ = std::move(onPaper);
-    arrangeCards();
+    arrangeFor(bodyWidthInSight());
 }
 
 void ReportWindow::printOn(Paper& paper) const {
@@ -71,15 +71,10 @@ void ReportWindow::addBelowReport(QWidget* card) {
 void ReportWindow::setSideBySide() {
     sideBySide_ = true;
     for (int i = 0; i < cards_->count(); ++i) cards_->setStretch(i, 1);
-    arrangeCards();
+    arrangeFor(bodyWidthInSight());
 }
 
-void ReportWindow::resizeEvent(QResizeEvent* event) {
-    Window::resizeEvent(event);
-    arrangeCards();
-}
-
-void ReportWindow::arrangeCards() {
+void ReportWindow::arrangeFor(int bodyWidth) {
     if (!sideBySide_) return;
     int needed = cards_->spacing() * (cards_->count() - 1);
     for (int i = 0; i < cards_->count(); ++i) {
@@ -87,7 +82,7 @@ void ReportWindow::arrangeCards() {
             needed += card->minimumSizeHint().width();
         }
     }
-    const auto direction = bodyWidthInSight() >= needed ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    const auto direction = bodyWidth >= needed ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (cards_->direction() != direction) cards_->setDirection(direction);
 }
 

@@ -29,11 +29,9 @@ protected:
     /// For a long and narrow report: the added cards stand at its right instead, where the window is wide enough.
     void setSideBySide();
 
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     /// Side by side if they fit so, else one under the other.
-    void arrangeCards();
+    void arrangeFor(int bodyWidth) override;
 
     ReportArea* const reportArea_;
     Report printout_;

@@ -101,8 +101,10 @@ Window::Window(Navigator& navigator, const Frame& frame) : navigator_(navigator)
     QWidget* const foot = makeFoot(frame);
     bodyPage_ = scrolling(body_);
     setLayout(new FrameLayout({makeBand(frame), grow(bodyPage_), foot}, [this](int width) {
+        const int inSight = bodyWidthIn(width);
         // The description wraps within what the page shows, even when a wide table makes the page scroll sideways.
-        if (description_) description_->setMaximumWidth(std::max(bodyWidthIn(width), kSmallestSize.width() / 2));
+        if (description_) description_->setMaximumWidth(std::max(inSight, kSmallestSize.width() / 2));
+        arrangeFor(inSight);
     }));
     if (frame.name == kMainMenu) foot->hide();
 }

@@ -85,6 +85,8 @@ protected:
 
     /// The width that the body's content has in sight, within its margins.
     int bodyWidthInSight() const { return bodyWidthIn(width()); }
+    /// Runs as the window is laid out, before its body is placed, with the width that the body will have in sight.
+    virtual void arrangeFor(int /*bodyWidth*/) {}
 
     PictureButton* backButton() const { return back_; }
     Label* description() const { return description_; }
