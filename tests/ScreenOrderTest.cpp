@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 
 #include "platform/FrozenPanes.h"
@@ -298,15 +299,21 @@ TEST_P(EveryReportOnASmallScreen, ReadsAndSelectsFromTheKeyboard) {
         return area->textCursor();
     };
 
+    // The opening blank lines are flattened on screen, and the caret never rests in them.
+    const int firstText = static_cast<int>(text.indexOf(QRegularExpression("\\S")));
+    const int firstLine = area->document()->findBlock(firstText).blockNumber();
+    const QWidget& card = *area->parentWidget();
     EXPECT_EQ(key(Qt::Key_End, Qt::ControlModifier).position(), text.size());
-    EXPECT_EQ(key(Qt::Key_Home, Qt::ControlModifier).position(), 0);
+    EXPECT_EQ(key(Qt::Key_Home, Qt::ControlModifier).position(), firstText);
+    EXPECT_EQ(shownInWindow(card).top(), placeInWindow(card).top()) << "the report's card is cut at the top";
     // Beside or under a chart, six lines at least.
     EXPECT_GE(shownInWindow(*area).height(), std::min(area->height(), 6 * area->fontMetrics().lineSpacing()));
     const int firstLineEnd = key(Qt::Key_End).position();
-    EXPECT_EQ(firstLineEnd, text.indexOf('\n'));
-    EXPECT_EQ(key(Qt::Key_Home).position(), 0);
-    EXPECT_GT(key(Qt::Key_Down).blockNumber(), 0);
-    EXPECT_EQ(key(Qt::Key_Up).blockNumber(), 0);
+    EXPECT_EQ(firstLineEnd, text.indexOf('\n', firstText));
+    EXPECT_EQ(key(Qt::Key_Home).position(), firstText);
+    EXPECT_EQ(key(Qt::Key_Up).position(), firstText);
+    EXPECT_GT(key(Qt::Key_Down).blockNumber(), firstLine);
+    EXPECT_EQ(key(Qt::Key_Up).blockNumber(), firstLine);
 
     // A page is what the window shows of the report, less a line.
     const int shown = shownInWindow(*area).height();
@@ -316,10 +323,11 @@ TEST_P(EveryReportOnASmallScreen, ReadsAndSelectsFromTheKeyboard) {
         EXPECT_GT(area->cursorRect().top() - top, shown / 2);
         EXPECT_LE(area->cursorRect().top() - top, shown);
     }
-    EXPECT_EQ(key(Qt::Key_PageUp).position(), 0);
+    EXPECT_EQ(key(Qt::Key_PageUp).position(), firstText);
+    EXPECT_EQ(key(Qt::Key_Home, Qt::ShiftModifier | Qt::ControlModifier).selectionStart(), firstText);
 
     const QTextCursor selected = key(Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier);
-    EXPECT_EQ(selected.selectionStart(), 0);
+    EXPECT_EQ(selected.selectionStart(), firstText);
     EXPECT_EQ(selected.selectionEnd(), text.size());
     key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), selected.selectedText().replace(QChar::ParagraphSeparator, '\n'));
@@ -341,6 +349,100 @@ std::vector<Visit> reportTexts() {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryReportOnASmallScreen, testing::ValuesIn(reportTexts()),
+                         [](const auto& visit) { return unaccented(visit.param.report); });
+
+/// A report under a real mouse, through its window as on a desktop: of each kind, plain, beside a chart, and paged.
+class ReportUnderTheMouse : public EveryReportWindowOnASmallScreen {
+protected:
+    ReportUnderTheMouse() {
+        window().resize(window().minimumSize());
+        QApplication::processEvents();
+    }
+
+    QScrollBar& page() const { return *window().findChild<QScrollArea*>()->verticalScrollBar(); }
+    /// The part of the body's page in sight, in the window's coordinates.
+    QRect view() const { return shownInWindow(*window().findChild<QScrollArea*>()->viewport()); }
+    /// A line of the report, in the window's coordinates: the one that holds the point.
+    QRect lineAt(QPoint point) const {
+        const QPoint inText = report()->viewport()->mapFrom(&window(), point);
+        return report()
+            ->cursorRect(report()->cursorForPosition(inText))
+            .translated(report()->viewport()->mapTo(&window(), QPoint()));
+    }
+
+    void pressAt(QPoint point) { QTest::mousePress(window().windowHandle(), Qt::LeftButton, {}, point); }
+    void releaseAt(QPoint point) { QTest::mouseRelease(window().windowHandle(), Qt::LeftButton, {}, point); }
+    void moveTo(QPoint point) {
+        QTest::mouseMove(window().windowHandle(), point);
+        QApplication::processEvents();
+    }
+};
+
+TEST_P(ReportUnderTheMouse, AClickLandsWhereItPoints) {
+    press(Qt::Key_Tab);  // The focus elsewhere, as after Volver.
+    ASSERT_NE(QApplication::focusWidget(), report());
+    page().setValue(page().maximum() / 2);  // As the wheel leaves it.
+    QApplication::processEvents();
+    const int scrolled = page().value();
+    const QPoint point = view().center();
+    const QRect line = lineAt(point);
+
+    QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, point);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), report());
+    EXPECT_EQ(page().value(), scrolled) << "the clicked line moved";
+    EXPECT_EQ(lineAt(point), line);
+    EXPECT_TRUE(line.contains(report()->cursorRect().translated(report()->viewport()->mapTo(&window(), QPoint()))));
+
+    // A line that the view shows only in part comes into sight, and no more than it.
+    const QPoint edge(point.x(), view().bottom() - 2);
+    const QRect cut = lineAt(edge);
+    if (page().value() == page().maximum() || cut.bottom() <= view().bottom()) return;
+    QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, edge);
+    QApplication::processEvents();
+    EXPECT_TRUE(view().contains(cut.translated(0, scrolled - page().value())));
+    EXPECT_LE(page().value() - scrolled, cut.height());
+}
+
+TEST_P(ReportUnderTheMouse, ADragHeldPastTheEdgeSelectsToTheReportsEnd) {
+    const QPoint start = view().center();
+    pressAt(start);
+    const int anchor = report()->textCursor().position();
+    moveTo(start + QPoint(0, 10));
+    moveTo({start.x(), view().bottom() + 30});  // Below the page, held still.
+    const int end = static_cast<int>(report()->toPlainText().size());
+    const auto reportsEdgeInSight = [&](bool bottom) {
+        const QRect shown = shownInWindow(*report());
+        const QRect whole = placeInWindow(*report());
+        return bottom ? shown.bottom() == whole.bottom() : shown.top() == whole.top();
+    };
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return report()->textCursor().position() == end && reportsEdgeInSight(true); }, 5000));
+    EXPECT_EQ(report()->textCursor().anchor(), anchor);
+
+    // And back up, past the top, to the first text.
+    moveTo({start.x(), view().top() - 30});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reportsEdgeInSight(false); }, 5000));
+    releaseAt({start.x(), view().top() - 30});
+    const int firstText = static_cast<int>(report()->toPlainText().indexOf(QRegularExpression("\\S")));
+    EXPECT_EQ(report()->textCursor().selectionStart(), std::min(firstText, anchor));
+    // Once the button is up, the page stays.
+    const int scrolled = page().value();
+    QTest::qWait(200);
+    EXPECT_EQ(page().value(), scrolled);
+}
+
+/// The visits of a report of each kind.
+std::vector<Visit> reportsOfEachKind() {
+    std::vector<Visit> visits = kTour;
+    std::erase_if(visits, [](const Visit& visit) {
+        return visit.report != "TeoriaColas_Solucion" && visit.report != "C_Experiencia_Sol" &&
+               visit.report != "DecisionIncertidumbre_solucion";
+    });
+    return visits;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReportUnderTheMouse, testing::ValuesIn(reportsOfEachKind()),
                          [](const auto& visit) { return unaccented(visit.param.report); });
 
 /// A click on a field that a page shows only in part brings the rest of it into sight, with its caption: in the body,

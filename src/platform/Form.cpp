@@ -52,13 +52,24 @@ protected:
     }
 };
 
-/// Wherever the focus goes, the pages around it scroll to show it. A window that gets its focus back, from another
-/// program, stays where it was scrolled.
+/// Wherever the focus goes, the pages around it scroll to show it. A window that gets its focus back, as from another
+/// program, stays where it was scrolled. A click never moves what it points at: it brings into sight only a control
+/// that it finds partly hidden, and a text only the line that it clicks, once its caret is there.
 struct FocusInSight : QObject {
-    explicit FocusInSight(QObject* parent) : QObject(parent) {
-        connect(qApp, &QApplication::focusChanged, this, [](QWidget* before, QWidget* focused) {
-            if (before && focused) bringIntoSight(*focused);
-        });
+    explicit FocusInSight(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn || !watched->isWidgetType()) return false;
+        auto& focused = *static_cast<QWidget*>(watched);
+        switch (static_cast<const QFocusEvent*>(event)->reason()) {
+            case Qt::ActiveWindowFocusReason: break;
+            case Qt::MouseFocusReason:
+                if (!qobject_cast<QTextEdit*>(&focused) && shownPart(focused) != focused.rect())
+                    bringIntoSight(focused);
+                break;
+            default: bringIntoSight(focused);
+        }
+        return false;
     }
 };
 
@@ -92,25 +103,69 @@ protected:
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 
-/// How far to scroll a view of `room` pixels, from 0, so that it shows the range from `low` to `high`; failing that,
-/// the range `within` that stands for it, a caret, or else its beginning: half a view of it. `wide` is the range with
-/// its captions, shown where it fits.
-int scrollToShow(std::pair<int, int> range, std::pair<int, int> wide, std::optional<std::pair<int, int>> within,
-                 int room) {
+/// A range along one axis of a view, from its first pixel to the one after its last.
+using Span = std::pair<int, int>;
+
+/// How far to scroll a view of `room` pixels, `scrolled` pixels from the page's start, so that it shows `range`, with
+/// `wide` (the range with its captions) where that fits; failing that, the part `within` that stands for the range, a
+/// caret, or else its beginning: half a view of it. What the view shows already stays where it is, and a view that
+/// goes back to show what only the page's margins precede goes back to the page's start.
+int scrollToShow(Span range, Span wide, std::optional<Span> within, int room, int scrolled) {
     constexpr int kMargin = 4;
-    auto [low, high] = range;
+    Span target = range;
+    int margin = 0;
     if (wide.second - wide.first + 2 * kMargin <= room) {
-        low = wide.first - kMargin;
-        high = wide.second + kMargin;
-    } else if (high - low > room) {
-        std::tie(low, high) = within.value_or(std::pair(low - kMargin, low + room / 2));
+        target = wide;
+        margin = kMargin;
+    } else if (range.second - range.first > room) {
+        target = within.value_or(Span(range.first - kMargin, range.first + room / 2));
     }
-    if (low < 0) return low;
-    return std::max(0, high - room);
+    if (target.first >= 0 && target.second <= room) return 0;
+    // Where only the page's margins lie before it, to the page's start.
+    constexpr int kPageMargins = 48;
+    if (target.first < 0) {
+        const bool fromStart = target.first + scrolled <= kPageMargins && target.second + scrolled <= room;
+        return fromStart ? -scrolled : target.first - margin;
+    }
+    return target.second + margin - room;
 }
 
 QRect placeIn(const QWidget& view, const QWidget& control, const QRect& rect) {
     return {view.mapFromGlobal(control.mapToGlobal(rect.topLeft())), rect.size()};
+}
+
+/// Scrolls each page that holds the control, the innermost first, to show its `part`, with the widgets `beside` it
+/// where they fit, or failing that `within`, all in the control's coordinates.
+void showInPages(QWidget& control, const QRect& part, const std::vector<const QWidget*>& beside,
+                 const std::optional<QRect>& within) {
+    std::vector<const QWidget*> passed;
+    for (QWidget* up = control.parentWidget(); up; up = up->parentWidget()) {
+        auto* const area = qobject_cast<QScrollArea*>(up);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(&control)) continue;
+        const QWidget& view = *area->viewport();
+        // What the views within this one show of the part.
+        QRect whole = placeIn(view, control, part);
+        for (const QWidget* inner : passed) whole &= placeIn(view, *inner, inner->rect());
+        if (whole.isEmpty()) return;
+        QRect wide = whole;
+        for (const QWidget* other : beside) {
+            if (isShown(other) && area->widget()->isAncestorOf(other)) wide |= placeIn(view, *other, other->rect());
+        }
+        const QRect stand = within ? placeIn(view, control, *within) & wide : QRect();
+        for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+            const auto span = [orientation](const QRect& rect) {
+                return orientation == Qt::Horizontal ? Span(rect.left(), rect.right() + 1)
+                                                     : Span(rect.top(), rect.bottom() + 1);
+            };
+            QScrollBar* const bar =
+                orientation == Qt::Horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
+            const int room = orientation == Qt::Horizontal ? view.width() : view.height();
+            bar->setValue(bar->value() + scrollToShow(span(whole), span(wide),
+                                                      within ? std::optional(span(stand)) : std::nullopt, room,
+                                                      bar->value() - bar->minimum()));
+        }
+        passed.push_back(&view);
+    }
 }
 
 void collectTabStops(const QLayout* layout, std::vector<QWidget*>& stops) {
@@ -369,36 +424,43 @@ void bringIntoSight(QWidget& control) {
     }
     std::vector<const QWidget*> captions;
     if (const auto* field = dynamic_cast<const NamedField*>(&control)) captions = field->spokenName().captions();
+    // A text in a card, such as a report, is shown with its card.
+    if (const auto* card = dynamic_cast<const Card*>(control.parentWidget()); caret && card) captions.push_back(card);
+    showInPages(control, control.rect(), captions, caret);
+}
 
-    std::vector<const QWidget*> passed;
-    for (QWidget* up = control.parentWidget(); up; up = up->parentWidget()) {
-        auto* const area = qobject_cast<QScrollArea*>(up);
+void bringIntoSight(QWidget& control, const QRect& part) {
+    if (control.isVisible()) showInPages(control, part, {}, std::nullopt);
+}
+
+std::optional<int> scrollTowards(const QWidget& control, QPoint globalPoint) {
+    std::optional<int> wait;
+    for (const QWidget* up = control.parentWidget(); up; up = up->parentWidget()) {
+        const auto* const area = qobject_cast<const QScrollArea*>(up);
         if (!area || !area->widget() || !area->widget()->isAncestorOf(&control)) continue;
-        const QWidget& view = *area->viewport();
-        // What the views within this one show of the control.
-        QRect whole = placeIn(view, control, control.rect());
-        for (const QWidget* inner : passed) whole &= placeIn(view, *inner, inner->rect());
-        if (whole.isEmpty()) return;
-        QRect wide = whole;
-        for (const QWidget* caption : captions) {
-            if (isShown(caption) && area->widget()->isAncestorOf(caption))
-                wide |= placeIn(view, *caption, caption->rect());
+        const QRect view = area->viewport()->rect();
+        const QPoint point = area->viewport()->mapFromGlobal(globalPoint);
+        const QRect place = placeIn(*area->viewport(), control, control.rect());
+        for (QScrollBar* const bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+            const bool across = bar->orientation() == Qt::Horizontal;
+            const int at = across ? point.x() : point.y();
+            const int room = across ? view.width() : view.height();
+            const int beyond = at < 0 ? at : std::max(0, at - room + 1);
+            // Only as far as the control goes.
+            const int hidden = beyond < 0 ? -(across ? place.left() : place.top())
+                                          : (across ? place.right() : place.bottom()) + 1 - room;
+            const int before = bar->value();
+            if (beyond != 0 && hidden > 0) {
+                bar->setValue(before + (beyond < 0 ? -1 : 1) * std::min(bar->singleStep(), hidden));
+            }
+            if (bar->value() == before) continue;
+            // As in a text box: the farther beyond the edge, the faster, and never slower than ten steps a second.
+            constexpr int kNear = 7;
+            const int distance = std::max(kNear, std::abs(beyond));
+            wait = std::min(wait.value_or(100), 4900 / (distance * distance));
         }
-        const std::optional<QRect> within =
-            caret ? std::optional(placeIn(view, control, *caret) & whole) : std::nullopt;
-        for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
-            const auto span = [orientation](const QRect& rect) {
-                return orientation == Qt::Horizontal ? std::pair(rect.left(), rect.right() + 1)
-                                                     : std::pair(rect.top(), rect.bottom() + 1);
-            };
-            QScrollBar* const bar =
-                orientation == Qt::Horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
-            const int room = orientation == Qt::Horizontal ? view.width() : view.height();
-            bar->setValue(bar->value() + scrollToShow(span(whole), span(wide),
-                                                      within ? std::optional(span(*within)) : std::nullopt, room));
-        }
-        passed.push_back(&view);
     }
+    return wait;
 }
 
 QRect shownPart(const QWidget& control) {

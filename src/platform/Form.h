@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "platform/ControlArrays.h"
@@ -74,8 +75,15 @@ QWidget* scrolling(QBoxLayout* content);
 
 /// Scrolls each page that holds the control, the innermost first, until it shows the whole control, with its
 /// captions where they fit beside it. A control too large for the page shows its beginning, or a text its caret.
-/// Whatever takes the focus comes into sight so.
+/// Whatever takes the focus comes into sight so, but for a click, which brings in only what it finds partly hidden.
 void bringIntoSight(QWidget& control);
+/// Only that part of the control, in its own coordinates: the line of a text that a click points at.
+void bringIntoSight(QWidget& control, const QRect& part);
+
+/// Scrolls each page that holds the control one step towards a point beyond its view, as a drag held past its edge
+/// does, the step the shorter the farther the point. Returns how long to wait before the next step, or nothing if the
+/// point is in sight or no page can go further.
+std::optional<int> scrollTowards(const QWidget& control, QPoint globalPoint);
 
 /// The part of the control that the widgets around it leave in sight, in its own coordinates.
 QRect shownPart(const QWidget& control);

@@ -44,9 +44,9 @@ ReportArea::ReportArea(QWidget* window, const QString& name) : QTextEdit(window)
     neverGreyed.setColor(QPalette::Text, theme::kText);
     setPalette(neverGreyed);
 
-    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
-        if (hasFocus()) bringIntoSight(*this);
-    });
+    connect(this, &QTextEdit::cursorPositionChanged, this, &ReportArea::followCaret);
+    drag_.setSingleShot(true);
+    connect(&drag_, &QTimer::timeout, this, &ReportArea::dragOn);
 }
 
 void ReportArea::write(const Report& report) {
@@ -54,10 +54,10 @@ void ReportArea::write(const Report& report) {
     setPlainText(toQt(report.text()));
     flattenOpeningBlanks(*document());
     // The caret starts where the reading does.
+    const QTextCursor found = document()->find(QRegularExpression("\\S"));
+    firstText_ = found.isNull() ? 0 : found.selectionStart();
     QTextCursor start(document());
-    if (const QTextCursor found = document()->find(QRegularExpression("\\S")); !found.isNull()) {
-        start.setPosition(found.selectionStart());
-    }
+    start.setPosition(firstText_);
     setTextCursor(start);
     // All reports start at one place in their card.
     setViewportMargins(report.isIndented() ? 0 : qRound(tabStopDistance()), 0, 0, 0);
@@ -106,6 +106,56 @@ void ReportArea::turnPage(int direction, QTextCursor::MoveMode mode) {
         moved.setPosition(cursorForPosition({caret.center().x(), target}).position(), mode);
     }
     setTextCursor(moved);
+}
+
+void ReportArea::followCaret() {
+    QTextCursor caret = textCursor();
+    if (caret.anchor() < firstText_ || caret.position() < firstText_) {
+        const int anchor = std::max(caret.anchor(), firstText_);
+        caret.setPosition(anchor);
+        caret.setPosition(std::max(textCursor().position(), firstText_), QTextCursor::KeepAnchor);
+        return setTextCursor(caret);  // Which follows the caret in its turn.
+    }
+    if (hasFocus() && !pointing_) bringIntoSight(*this);
+}
+
+template <typename Handle>
+void ReportArea::point(Handle handle) {
+    pointing_ = true;
+    handle();
+    pointing_ = false;
+}
+
+void ReportArea::mousePressEvent(QMouseEvent* event) {
+    point([&] { QTextEdit::mousePressEvent(event); });
+    // The line clicked, where a view shows only a part of it.
+    bringIntoSight(*this, cursorRect().translated(viewport()->pos()));
+}
+
+void ReportArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    point([&] { QTextEdit::mouseDoubleClickEvent(event); });
+}
+
+void ReportArea::mouseMoveEvent(QMouseEvent* event) {
+    point([&] { QTextEdit::mouseMoveEvent(event); });
+    pointer_ = event->globalPosition().toPoint();
+    constexpr int kFirstStep = 50;
+    if ((event->buttons() & Qt::LeftButton) && !drag_.isActive()) drag_.start(kFirstStep);
+}
+
+void ReportArea::mouseReleaseEvent(QMouseEvent* event) {
+    drag_.stop();
+    point([&] { QTextEdit::mouseReleaseEvent(event); });
+}
+
+void ReportArea::dragOn() {
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
+    const std::optional<int> wait = scrollTowards(*this, pointer_);
+    if (!wait) return;
+    QMouseEvent moved(QEvent::MouseMove, viewport()->mapFromGlobal(pointer_), pointer_, Qt::NoButton, Qt::LeftButton,
+                      QGuiApplication::keyboardModifiers());
+    point([&] { QTextEdit::mouseMoveEvent(&moved); });
+    drag_.start(*wait);
 }
 
 void ReportArea::scrollContentsBy(int dx, int dy) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTextEdit>
+#include <QTimer>
 
 #include "core/Report.h"
 
@@ -23,14 +24,30 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
     /// Moves the caret by the height of what the page shows of the report, as Page Up and Page Down do in a view of
     /// its own.
     void turnPage(int direction, QTextCursor::MoveMode mode);
+    /// Keeps the caret and the selection out of the flattened opening lines, and the caret that the keys move in sight.
+    void followCaret();
+    /// Hands a mouse event to the text, which places the caret where it points.
+    template <typename Handle>
+    void point(Handle handle);
+    /// One step of a drag held past the edge of what the page shows: the page scrolls and the selection follows.
+    void dragOn();
 
+    /// Where the report's first text begins.
+    int firstText_ = 0;
     bool reachedByKeyboard_ = false;
+    bool pointing_ = false;
+    QPoint pointer_;
+    QTimer drag_;
 };
 
 }  // namespace tremio
