@@ -338,6 +338,24 @@ TEST_P(EveryReportOnASmallScreen, ReadsAndSelectsFromTheKeyboard) {
     EXPECT_EQ(area->toPlainText(), text);
 }
 
+/// Where the view has just the room for it, a report that Tab reaches is shown with its whole card.
+TEST_P(EveryReportOnASmallScreen, ShowsItsWholeCardWhereItFits) {
+    ReportArea* const area = report();
+    ASSERT_NE(area, nullptr);
+    const QWidget& card = *area->parentWidget();
+    const QWidget& view = *window().findChild<QScrollArea*>()->viewport();
+    for (const int spare : {0, 3, 9}) {
+        window().resize(1180, 690);
+        QApplication::processEvents();
+        window().resize(window().width(), window().height() - view.height() + card.height() + spare);
+        QApplication::processEvents();
+        if (view.height() < card.height()) continue;  // The window can't be made so small.
+        while (QApplication::focusWidget() != area) press(Qt::Key_Tab);
+        EXPECT_EQ(shownInWindow(card), placeInWindow(card)) << spare << " pixels to spare";
+        press(Qt::Key_Tab);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryReportWindowOnASmallScreen, testing::ValuesIn(kTour),
                          [](const auto& visit) { return unaccented(visit.param.report); });
 

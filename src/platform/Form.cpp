@@ -117,6 +117,8 @@ int scrollToShow(Span range, Span wide, std::optional<Span> within, int room, in
     if (wide.second - wide.first + 2 * kMargin <= room) {
         target = wide;
         margin = kMargin;
+    } else if (wide.second - wide.first <= room) {
+        target = wide;
     } else if (range.second - range.first > room) {
         target = within.value_or(Span(range.first - kMargin, range.first + room / 2));
     }
