@@ -463,8 +463,8 @@ std::vector<Visit> reportsOfEachKind() {
 INSTANTIATE_TEST_SUITE_P(, ReportUnderTheMouse, testing::ValuesIn(reportsOfEachKind()),
                          [](const auto& visit) { return unaccented(visit.param.report); });
 
-/// A click on a field that a page shows only in part brings the rest of it into sight, with its caption: in the body,
-/// and in the record's frozen panes.
+/// A click on a field that a page shows only in part brings the rest of it into sight, with its caption, and on one
+/// that it shows whole moves nothing: in the body, and in the record's frozen panes.
 TEST_F(SmallScreen, AClickedFieldComesIntoSight) {
     const std::vector<std::vector<std::string>> visits = {
         {"DecisionIncertidumbre", "largest", "Alfa"},
@@ -492,6 +492,16 @@ TEST_F(SmallScreen, AClickedFieldComesIntoSight) {
         QApplication::processEvents();
         ASSERT_TRUE(field.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &field);
         expectTheFocusInSight();
+
+        // Wholly in sight at the top of the view, its caption above it out of sight: the click leaves the page.
+        moveFocusTo(&control("gohome"));
+        bar->setValue(top - shownPart(*page->viewport()).top());
+        QApplication::processEvents();
+        ASSERT_EQ(shownInWindow(field), placeInWindow(field));
+        const int scrolled = bar->value();
+        QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, shownInWindow(field).center());
+        QApplication::processEvents();
+        EXPECT_EQ(bar->value(), scrolled);
     }
 }
 
