@@ -67,7 +67,7 @@ void ElectreWindow::layOut(const Limits& concordance, const Limits& discordance,
         },
         2 * kSpacing);
     Items body = {
-        card(row({
+        card(flow({
             titleFieldUnder(titleCaption("Label6")->withBackColor(kLightBlue)),
             field(label("Label3", "Criterios")->withBackColor(kLightOrange), NumCriterios),
             field(label("Label4", "Alternativas")->withBackColor(kLightOrange), NumAlternativas),

@@ -29,7 +29,7 @@ Selec_Van::Selec_Van(Navigator& navigator)
         spring(),
     }));
     setBody({
-        card(row({
+        card(flow({
             titleFieldUnder(label({}, "TITULO DEL PROBLEMA")),
             field(label("lblNA", "Duración Inversión A"), NVarA),
             field(label("lblNB", "Duración Inversión B"), NVarB),

@@ -26,8 +26,8 @@ Select_C_Totales::Select_C_Totales(Navigator& navigator)
                              .back = {"volver", "SelecEquipos"}}) {
     for (OptionButton* option : {Option1, Option2}) option->setMinimumHeight(theme::kControlHeight);
     setBody({
-        card(row({titleField({}),
-                  field(label("lblpregunta", "¿Entre cuántas alternativas debe elegir?"), row({Option1, Option2}))})),
+        card(flow({titleField({}),
+                   field(label("lblpregunta", "¿Entre cuántas alternativas debe elegir?"), row({Option1, Option2}))})),
         grow(row({grow(cards_[0].frame), grow(cards_[1].frame), grow(cards_[2].frame)})),
     });
     Option1->onChosen([this] { cards_.back().frame->hide(); });
