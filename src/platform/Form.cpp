@@ -478,18 +478,28 @@ void Flow::invalidate() {
     QLayout::invalidate();
 }
 
+int Flow::leastLine() const {
+    int least = 0;
+    int shown = 0;
+    for (const Entry& entry : entries_) {
+        if (!takesNoRoom(*entry.item)) least += (shown++ > 0 ? entry.gap : 0) + entry.item->minimumSize().width();
+    }
+    return least;
+}
+
 int Flow::arrange(const QRect& place, bool placing) const {
     const QRect room = place.marginsRemoved(contentsMargins());
     // Where the items don't fit on one line, one that grows takes a line of its own, such as a title over the fields
     // that follow it.
-    const bool wraps = sizeHint().width() - contentsMargins().left() - contentsMargins().right() > room.width();
+    const bool wraps = leastLine() > room.width();
     int top = room.top();
     bool firstLine = true;
+    std::vector<int> widths(entries_.size());
     for (std::size_t first = 0; first < entries_.size();) {
-        // As many items as fit at their preferred widths, and at least one; a spring never starts a line of its own.
+        // As many items as fit at their minimum widths, and at least one; a spring never starts a line of its own.
         std::size_t end = first;
         int used = 0;
-        int height = 0;
+        int wanted = 0;
         int stretch = 0;
         bool full = false;
         for (int onLine = 0; end < entries_.size(); ++end) {
@@ -497,39 +507,61 @@ int Flow::arrange(const QRect& place, bool placing) const {
             if (takesNoRoom(*entry.item)) continue;
             const bool spring = entry.item->spacerItem() != nullptr;
             const bool alone = wraps && !spring && entry.stretch > 0;
-            const int width = preferredWidth(*entry.item) + (onLine > 0 ? entry.gap : 0);
-            if (onLine > 0 && !spring && (full || alone || used + width > room.width())) break;
+            const int gap = onLine > 0 ? entry.gap : 0;
+            const int least = entry.item->minimumSize().width() + gap;
+            if (onLine > 0 && !spring && (full || alone || used + least > room.width())) break;
             full = full || alone;
-            used += width;
-            height = std::max(height, spring ? 0 : preferredHeight(*entry.item));
+            used += least;
+            wanted += preferredWidth(*entry.item) - entry.item->minimumSize().width();
             stretch += entry.stretch;
             ++onLine;
+        }
+        // The room left goes first to the items short of their preferred widths, then to those that grow; a line too
+        // narrow for its item shrinks it.
+        int leftover = room.width() - used;
+        int toPreferred = std::clamp(leftover, 0, wanted);
+        leftover -= toPreferred;
+        int height = 0;
+        for (std::size_t i = first; i < end; ++i) {
+            QLayoutItem& item = *entries_[i].item;
+            if (takesNoRoom(item)) continue;
+            const int least = item.minimumSize().width();
+            int& width = widths[i] = least;
+            if (const int short_ = preferredWidth(item) - least; short_ > 0 && wanted > 0) {
+                const int extra = toPreferred * short_ / wanted;
+                width += extra;
+                toPreferred -= extra;
+                wanted -= short_;
+            }
+            if (const int share = entries_[i].stretch; share > 0 && leftover > 0) {
+                const int extra = leftover * share / stretch;
+                width += extra;
+                leftover -= extra;
+                stretch -= share;
+            }
+            if (!item.spacerItem()) {
+                height =
+                    std::max(height, item.hasHeightForWidth() ? item.heightForWidth(width) : preferredHeight(item));
+            }
         }
         if (height > 0) {
             if (!firstLine) top += spacing();
             firstLine = false;
         }
         if (placing) {
-            int leftover = room.width() - used;
+            // The last line takes the room left below it, as a row would.
+            if (end == entries_.size()) height = std::max(height, room.bottom() + 1 - top);
             int x = room.left() + (stretch == 0 && (lines_ & Qt::AlignRight) ? std::max(0, leftover) : 0);
             int onLine = 0;
             for (std::size_t i = first; i < end; ++i) {
-                const Entry& entry = entries_[i];
-                if (takesNoRoom(*entry.item)) continue;
-                if (onLine++ > 0) x += entry.gap;
-                int width = preferredWidth(*entry.item);
-                if (leftover < 0) width = std::max(entry.item->minimumSize().width(), width + leftover);
-                if (stretch > 0 && entry.stretch > 0 && leftover > 0) {
-                    const int share = leftover * entry.stretch / stretch;
-                    width += share;
-                    leftover -= share;
-                    stretch -= entry.stretch;
-                }
+                QLayoutItem& item = *entries_[i].item;
+                if (takesNoRoom(item)) continue;
+                if (onLine++ > 0) x += entries_[i].gap;
                 // At the bottom of its line, as the fields of a row stand.
                 const int itemHeight =
-                    std::min(height, std::max(entry.item->minimumSize().height(), entry.item->maximumSize().height()));
-                entry.item->setGeometry({x, top + height - itemHeight, width, itemHeight});
-                x += width;
+                    std::min(height, std::max(item.minimumSize().height(), item.maximumSize().height()));
+                item.setGeometry({x, top + height - itemHeight, widths[i], itemHeight});
+                x += widths[i];
             }
         }
         top += height;

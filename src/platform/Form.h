@@ -39,9 +39,10 @@ Item aligned(Item item, Qt::Alignment alignment);
 QBoxLayout* row(const Items& items, int spacing = kSpacing);
 QBoxLayout* column(const Items& items, int spacing = kSpacing);
 
-/// A row that wraps: the items that don't fit on a line go on to the next, in their order, and stand at the bottom
-/// of their line; an item that grows then takes a line of its own. A line's leftover room goes to its growing items
-/// and springs, or else to its end, or to its start for a row aligned at the right.
+/// A row that wraps: the items that don't fit on a line at their minimum widths go on to the next, in their order,
+/// and stand at the bottom of their line; an item that grows then takes a line of its own. A line's room goes to its
+/// items up to their preferred widths, then to its growing items and springs, or else to its end, or to its start
+/// for a row aligned at the right.
 class Flow : public QLayout {
 public:
     explicit Flow(int spacing = kSpacing, Qt::Alignment lines = Qt::AlignLeft);
@@ -71,6 +72,8 @@ private:
         int gap;
     };
 
+    /// The items' minimum widths on one line.
+    int leastLine() const;
     /// Lays the items out within a width, from the top left corner; gives the height that they take.
     int arrange(const QRect& place, bool placing) const;
 

@@ -90,7 +90,7 @@ Productividad_Global::Productividad_Global(Navigator& navigator)
     });
     setBody({
         card(flow({titleField({}), field(label({}, " Año 0"), TxtCasoO), field(label({}, " Año 1"), TxtCaso1)})),
-        grow(row({grow(column({grow(inputs_), grow(outputs_)})), card(commands)})),
+        grow(flow({grow(column({grow(inputs_), grow(outputs_)})), card(commands)})),
     });
 }
 

@@ -35,7 +35,7 @@ Selec_Van::Selec_Van(Navigator& navigator)
             field(label("lblNB", "Duración Inversión B"), NVarB),
             field(Rediseñar),
         })),
-        grow(row({tableCard(makeTable()), grow(rate)})),
+        grow(flow({tableCard(makeTable()), grow(rate)})),
     });
 }
 

@@ -28,7 +28,7 @@ Select_C_Totales::Select_C_Totales(Navigator& navigator)
     setBody({
         card(flow({titleField({}),
                    field(label("lblpregunta", "¿Entre cuántas alternativas debe elegir?"), row({Option1, Option2}))})),
-        grow(row({grow(cards_[0].frame), grow(cards_[1].frame), grow(cards_[2].frame)})),
+        grow(flow({grow(cards_[0].frame), grow(cards_[1].frame), grow(cards_[2].frame)})),
     });
     Option1->onChosen([this] { cards_.back().frame->hide(); });
     Option2->onChosen([this] { cards_.back().frame->show(); });
