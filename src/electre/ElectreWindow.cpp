@@ -58,7 +58,7 @@ void ElectreWindow::layOut(const Limits& concordance, const Limits& discordance,
         return field(label(name, limits.caption)->withBackColor(kLightCyan),
                      row({limits.boxes.begin(), limits.boxes.end()}, kCellSpacing));
     };
-    // A card of their own, which keeps to the width in sight however wide the table.
+    // With the problem's other settings, in a card that keeps to the width in sight however wide the table.
     Flow* const limits = flow(
         {
             field(label("Label7", "Escala de Valoración")->withBackColor(kLightMagenta), escalaValoracion),
@@ -68,13 +68,13 @@ void ElectreWindow::layOut(const Limits& concordance, const Limits& discordance,
         },
         2 * kSpacing);
     Items body = {
-        card(flow({
-            titleFieldUnder(titleCaption("Label6")->withBackColor(kLightBlue)),
-            field(label("Label3", "Criterios")->withBackColor(kLightOrange), NumCriterios),
-            field(label("Label4", "Alternativas")->withBackColor(kLightOrange), NumAlternativas),
-            field(RediseñarTabla),
-        })),
-        card(limits),
+        card(column({flow({
+                         titleFieldUnder(titleCaption("Label6")->withBackColor(kLightBlue)),
+                         field(label("Label3", "Criterios")->withBackColor(kLightOrange), NumCriterios),
+                         field(label("Label4", "Alternativas")->withBackColor(kLightOrange), NumAlternativas),
+                         field(RediseñarTabla),
+                     }),
+                     limits})),
         tableCard(row({cells_.layOut(spring()), spring()}, 0)),
     };
     if (note) body.emplace_back(note->asNote());
