@@ -132,9 +132,11 @@ protected:
         }
     }
 
-    /// At the window's smallest size, every button shows its icon and caption whole, and the band and the foot show
-    /// their headings and buttons whole within the window. The body scrolls instead.
+    /// Every window can be made 640 x 400. There every button shows its icon and caption whole, and the band and the
+    /// foot lie whole within the window, with their buttons and headings; a heading too long for the band is
+    /// shortened on the screen alone. The body scrolls instead.
     void expectNothingCutAtTheSmallestSize() {
+        ASSERT_EQ(window().minimumSize(), QSize(640, 400)) << windowName();
         window().resize(window().minimumSize());
         QApplication::processEvents();
         const QRect room = window().rect();
@@ -145,6 +147,11 @@ protected:
             return false;
         };
         const std::string size = std::to_string(room.width()) + " x " + std::to_string(room.height());
+        for (const QWidget* strip : window().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!strip->isVisible() || inBody(strip)) continue;
+            EXPECT_TRUE(room.contains(strip->geometry())) << windowName() << " at " << size;
+            EXPECT_GE(strip->height(), strip->layout()->totalHeightForWidth(strip->width())) << windowName();
+        }
         for (const Button* button : window().findChildren<Button*>()) {
             if (!button->isVisible()) continue;
             SCOPED_TRACE(windowName() + " at " + size + ": " + button->text().toStdString());
@@ -159,6 +166,77 @@ protected:
             EXPECT_GE(label->width(), label->minimumSizeHint().width());
             EXPECT_TRUE(room.contains(placeOf(*label, window())));
         }
+    }
+
+    /// With the page at its left edge, every card that the view could hold within the page's margins lies within the
+    /// view, and so does every field and button outside a table or report wider than that, whatever else makes the
+    /// page scroll sideways.
+    void expectInSightAcross(int width) {
+        window().resize(width, 480);
+        QApplication::processEvents();
+        QScrollArea* const body = bodyOf(window());
+        body->horizontalScrollBar()->setValue(0);
+        QApplication::processEvents();
+        const QRect view = shownInWindow(*body->viewport());
+        const QMargins margins = body->widget()->layout()->contentsMargins();
+        const int room = view.width() - margins.left() - margins.right();
+        const std::string where = windowName() + " at " + std::to_string(window().width());
+        const auto expectWithin = [&](const QWidget& control, const std::string& name) {
+            const QRect place = placeInWindow(control);
+            EXPECT_TRUE(place.left() >= view.left() && place.right() <= view.right())
+                << where << ": " << name << " spans " << place.left() << " to " << place.right() << " in "
+                << view.left() << " to " << view.right();
+        };
+        for (const QWidget* item : body->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (item->isVisible() && leastWidth(*item) <= room) {
+                expectWithin(*item, "a card of " + std::to_string(leastWidth(*item)) + " px");
+            }
+        }
+        for (const QWidget* control : tabStops(body->widget())) {
+            if (control->isVisible() && !inWideTable(*control, *body->widget(), room)) {
+                expectWithin(*control, control->objectName().toStdString());
+            }
+        }
+    }
+
+    /// As a layout sees it.
+    static int leastWidth(const QWidget& widget) {
+        return widget.minimumWidth() > 0 ? widget.minimumWidth() : widget.minimumSizeHint().width();
+    }
+
+    static QScrollArea* bodyOf(const QWidget& window) {
+        for (QScrollArea* area : window.findChildren<QScrollArea*>()) {
+            if (area->parentWidget() == &window) return area;
+        }
+        throw std::logic_error("no body");
+    }
+
+    /// Whether the control stands in a table wider than `width`: a grid in a card that is, or a report that is on its
+    /// own, or panes that scroll of their own.
+    static bool inWideTable(const QWidget& control, const QWidget& page, int width) {
+        for (const QWidget* up = &control; up != &page; up = up->parentWidget()) {
+            if (up != &control && qobject_cast<const QAbstractScrollArea*>(up->parentWidget())) return true;
+            if (qobject_cast<const QAbstractScrollArea*>(up) && leastWidth(*up) > width) return true;
+            if (up->parentWidget() == &page) return leastWidth(*up) > width && inGrid(control, *up);
+        }
+        return false;
+    }
+
+    static bool inGrid(const QWidget& control, const QWidget& card) {
+        for (const QWidget* up = &control; up != &card; up = up->parentWidget()) {
+            if (gridHolds(up->parentWidget()->layout(), *up).value_or(false)) return true;
+        }
+        return false;
+    }
+
+    /// Whether a grid in the layout, or the layout itself, holds the widget; nullopt if the layout doesn't hold it.
+    static std::optional<bool> gridHolds(const QLayout* layout, const QWidget& widget) {
+        for (int i = 0; layout && i < layout->count(); ++i) {
+            QLayoutItem* const item = layout->itemAt(i);
+            const std::optional<bool> inner = item->widget() == &widget ? false : gridHolds(item->layout(), widget);
+            if (inner) return *inner || qobject_cast<const QGridLayout*>(layout) != nullptr;
+        }
+        return std::nullopt;
     }
 };
 
@@ -280,6 +358,10 @@ TEST_P(EveryReportWindowOnASmallScreen, ScrollsAsOnePageAndShowsTheFocus) {
         expectOnePage();
         expectEveryStopInSight();
     });
+}
+
+TEST_P(EveryReportWindowOnASmallScreen, KeepsWhatAReportDoesntHoldInSightAcross) {
+    for (const int width : {640, 700, 800, 940}) expectInSightAcross(width);
 }
 
 /// Keys move the caret and select as in a read-only text box, the page follows the caret, and the report stays.
@@ -539,6 +621,10 @@ TEST_P(EveryDataWindowOnScreen, TabFollowsTheScreen) {
 
 TEST_P(EveryDataWindowOnScreen, NothingIsCutAtItsSmallestSize) {
     expectNothingCutAtTheSmallestSize();
+}
+
+TEST_P(EveryDataWindowOnScreen, KeepsWhatATableDoesntHoldInSightAcross) {
+    for (const int width : {640, 700, 800, 940}) expectInSightAcross(width);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryDataWindowOnScreen, testing::ValuesIn(dataWindows()),

@@ -34,7 +34,7 @@ void DecisionWindow::setUpBody(const Items& extraFields, const Items& notes) {
     fields.insert(fields.end(), extraFields.begin(), extraFields.end());
     Items data = {row({table.layOut(spring()), spring()}, 0)};
     data.insert(data.end(), notes.begin(), notes.end());
-    setBody({card(row(fields)), tableCard(column(data))});
+    setBody({card(flow(fields)), tableCard(column(data))});
 }
 
 void DecisionWindow::Form_Load() {

@@ -58,7 +58,8 @@ void ElectreWindow::layOut(const Limits& concordance, const Limits& discordance,
         return field(label(name, limits.caption)->withBackColor(kLightCyan),
                      row({limits.boxes.begin(), limits.boxes.end()}, kCellSpacing));
     };
-    QBoxLayout* const limits = row(
+    // With the problem's other settings, in a card that keeps to the width in sight however wide the table.
+    Flow* const limits = flow(
         {
             field(label("Label7", "Escala de Valoración")->withBackColor(kLightMagenta), escalaValoracion),
             limitsField("Label8", concordance),
@@ -67,13 +68,14 @@ void ElectreWindow::layOut(const Limits& concordance, const Limits& discordance,
         },
         2 * kSpacing);
     Items body = {
-        card(row({
-            titleFieldUnder(titleCaption("Label6")->withBackColor(kLightBlue)),
-            field(label("Label3", "Criterios")->withBackColor(kLightOrange), NumCriterios),
-            field(label("Label4", "Alternativas")->withBackColor(kLightOrange), NumAlternativas),
-            field(RediseñarTabla),
-        })),
-        tableCard(column({limits, row({cells_.layOut(spring()), spring()}, 0)}, 20)),
+        card(column({flow({
+                         titleFieldUnder(titleCaption("Label6")->withBackColor(kLightBlue)),
+                         field(label("Label3", "Criterios")->withBackColor(kLightOrange), NumCriterios),
+                         field(label("Label4", "Alternativas")->withBackColor(kLightOrange), NumAlternativas),
+                         field(RediseñarTabla),
+                     }),
+                     limits})),
+        tableCard(row({cells_.layOut(spring()), spring()}, 0)),
     };
     if (note) body.emplace_back(note->asNote());
     setBody(body);

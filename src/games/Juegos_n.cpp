@@ -23,7 +23,7 @@ Juegos_n::Juegos_n(Navigator& navigator)
     Título->setForeColor(kDarkRed);
     auto* const Rediseñar = new Button(this, "Rediseñar", "Rediseñar tabla", [this] { Rediseñar_Click(); });
     setBody({
-        card(row({
+        card(flow({
             titleField("Label6"),
             field(label("lblNDec1", "Número de Decisiones del Jugador 1"), NDecA),
             field(label("lblNDec2", "Número de Decisiones del Jugador 2"), NDecB),

@@ -94,7 +94,7 @@ void SmallGameWindow::setUpBody(const QString& titleCaptionName, const Item& tab
     setBody({
         card(titleField(titleCaptionName)),
         card(row({table, spring()})),
-        grow(row({column({card(column({EstPuras, EstMixtas})), spring()}), grow(row(resultFrames))})),
+        grow(flow({column({card(column({EstPuras, EstMixtas})), spring()}), grow(row(resultFrames))})),
     });
 }
 

@@ -71,7 +71,7 @@ GI_CEPDescuento::GI_CEPDescuento(Navigator& navigator)
                                     "coste de adquisición correspondiente (Nota: Si no existe límite superior "
                                     "introducir una cantidad lo suficientemente grande)");
     Card* const intervals = card(topLeft(column({row({question, spring(), cmbIntervalos}), grid(table)})));
-    setBody({titleCard(), grow(row({fieldCard(), intervals})), instruction->asNote()});
+    setBody({titleCard(), grow(flow({fieldCard(), intervals})), instruction->asNote()});
 
     cmbIntervalos->onChosen([this] { cmbIntervalos_Click(); });
 }

@@ -16,8 +16,8 @@ Distribucion_CargaDistancia::Distribucion_CargaDistancia(Navigator& navigator)
                                                  "el transporte de productos a lo largo de la instalación."},
                                  .back = {"Image5", "DistribucionFisica"}}) {
     setBody({
-        card(row({titleField("Label6"), field(label("Label3", "Productos"), NumActividades),
-                  field(label("Label4", "Distancias"), NumDistancias), field(RediseñarTabla)})),
+        card(flow({titleField("Label6"), field(label("Label3", "Productos"), NumActividades),
+                   field(label("Label4", "Distancias"), NumDistancias), field(RediseñarTabla)})),
         tableCard(
             row({aligned(arrangeProducts(), Qt::AlignTop), aligned(arrangeDistances(), Qt::AlignTop)}, 3 * kSpacing)),
     });

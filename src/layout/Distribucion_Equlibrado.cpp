@@ -28,7 +28,8 @@ Distribucion_Equlibrado::Distribucion_Equlibrado(Navigator& navigator)
         heading->setFixedSize(kHeadingSize);
     }
     setBody({
-        card(row({titleField("Label6"), field(label("Label3", "Actividades"), NumActividades), field(RediseñarTabla)})),
+        card(
+            flow({titleField("Label6"), field(label("Label3", "Actividades"), NumActividades), field(RediseñarTabla)})),
         tableCard(row({aligned(arrangeBlock(0), Qt::AlignTop), aligned(arrangeBlock(1), Qt::AlignTop)}, 2 * kSpacing)),
     });
 }

@@ -19,8 +19,8 @@ Localizacion_CG::Localizacion_CG(Navigator& navigator)
     Titulo1->setForeColor(0xFF0000);
     withTips({Q[0], Q[1]}, "Introduzca Cantidad");
     setBody({
-        card(row({titleFieldUnder(tinted(titleCaption("Label1(0)"))),
-                  field(tinted(label("lblNumLoc", "Número de posibles localizaciones")), NLoc), field(Rediseñar)})),
+        card(flow({titleFieldUnder(tinted(titleCaption("Label1(0)"))),
+                   field(tinted(label("lblNumLoc", "Número de posibles localizaciones")), NLoc), field(Rediseñar)})),
         tableCard(makeTable()),
     });
     setKeyboardOrder({localiz, Q, X, Y});

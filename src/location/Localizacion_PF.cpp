@@ -18,7 +18,7 @@ Localizacion_PF::Localizacion_PF(Navigator& navigator)
                              .back = {"volver", "Localizacion_P"}}) {
     description()->withForeColor(kSlateBlue);
     setBody({
-        card(row({
+        card(flow({
             titleFieldUnder(tinted(titleCaption("Label1(0)"))),
             field(tinted(label("Label2(1)", "Número de Factores de localización")), NFactL),
             field(tinted(label("lblNumLoc", "Número de posibles localizaciones")), NLoc),

@@ -84,7 +84,7 @@ GI_MRP::GI_MRP(Navigator& navigator)
         ->withSize({110, theme::kControlHeight});
 
     setBody({
-        card(row({
+        card(flow({
             titleField({}),
             field(label({}, "Número de Artículos"), NArt),
             field(label({}, "Número de Semanas"), NSem),

@@ -509,6 +509,13 @@ Label* Label::withFont(const QFont& font, const QColor& color) {
     return this;
 }
 
+Label* Label::elidedToFit() {
+    elides_ = true;
+    setWordWrap(false);
+    updateGeometry();
+    return this;
+}
+
 void Label::setBackColor(Bgr color) {
     backColor_ = color;
     setEnabledColor(*this, QPalette::WindowText, textColorOn(toColor(color)));
@@ -523,6 +530,12 @@ QSize Label::sizeHint() const {
 
 QSize Label::minimumSizeHint() const {
     if (wordWrap()) return {sizeWithin(1).width(), sizeWithin(QWIDGETSIZE_MAX).height()};
+    if (elides_) {
+        const QSize whole = sizeWithin(QWIDGETSIZE_MAX);
+        return {std::min(whole.width(),
+                         fontMetrics().horizontalAdvance(QChar(0x2026)) + padding().left() + padding().right()),
+                whole.height()};
+    }
     return sizeWithin(QWIDGETSIZE_MAX).expandedTo(narrowest(size_));
 }
 
@@ -537,8 +550,9 @@ void Label::paintEvent(QPaintEvent* /*event*/) {
         theme::drawPanel(painter, rect(), fill, fill, 4);
     }
     if (foreColor_ && isEnabled()) painter.setPen(toColor(*foreColor_));
-    painter.drawText(rect() - padding(), static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0),
-                     drawnText());
+    const QRect room = rect() - padding();
+    const QString drawn = elides_ ? fontMetrics().elidedText(drawnText(), Qt::ElideRight, room.width()) : drawnText();
+    painter.drawText(room, static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0), drawn);
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

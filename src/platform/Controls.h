@@ -218,6 +218,9 @@ public:
     /// Holds over the colour of any look.
     Label* withForeColor(Bgr color);
     Label* withFont(const QFont& font, const QColor& color);
+    /// On one line that is shortened with "…" where the room is narrower than its text, as a title bar does. Its
+    /// text, and what a reader hears, stay whole.
+    Label* elidedToFit();
 
     std::optional<Bgr> backColor() const { return backColor_; }
     /// The text turns white on a dark colour.
@@ -264,6 +267,7 @@ private:
     QString spokenPattern_;
     QSize size_{0, 0};
     bool keepsBlanks_ = false;
+    bool elides_ = false;
 };
 
 /// A drop-down list. It starts with no entry chosen, never completes and never grows by typing.

@@ -37,10 +37,40 @@ void keepFocusIn(const QWidget& page) {
     }
 }
 
+/// Invalidates a layout with the layouts nested in it, whose sizes it keeps, but not those of the widgets it holds.
+void invalidateWithNested(QLayout& layout) {
+    layout.invalidate();
+    for (int i = 0; i < layout.count(); ++i) {
+        if (QLayout* const nested = layout.itemAt(i)->layout()) invalidateWithNested(*nested);
+    }
+}
+
 /// With wrapped text inside, a scroll area would give its content the height that it prefers. This one asks only for
 /// what its rows need, and the page scrolls when the window is smaller. Laid out anew, it shows the focus again.
 class ScrolledContent : public QWidget {
 public:
+    /// What the view shows of the page across, within the page's margins: `whole` without a vertical scroll bar, and
+    /// `kept` with one, the width that the items of its columns keep to where the page is wider than `whole`. Both
+    /// follow the view's size alone, so that they stay as the bar comes and goes.
+    struct Sight {
+        int whole = QWIDGETSIZE_MAX;
+        int kept = QWIDGETSIZE_MAX;
+        bool operator==(const Sight&) const = default;
+    };
+
+    const Sight& sight() const { return sight_; }
+
+    void setSight(const Sight& sight) {
+        if (sight == sight_ || !layout()) return;
+        const QMargins margins = layout()->contentsMargins();
+        const bool wider =
+            layout()->minimumSize().width() - margins.left() - margins.right() > std::min(sight.whole, sight_.whole);
+        sight_ = sight;
+        // Where the page is or was wider than its view, its items change width though the page may not, and the
+        // boxes keep the heights that they measured for the page's width.
+        if (wider) invalidateWithNested(*layout());
+    }
+
     int heightForWidth(int width) const override { return layout() ? layout()->minimumHeightForWidth(width) : 0; }
 
 protected:
@@ -50,6 +80,59 @@ protected:
         if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize) keepFocusIn(*this);
         return handled;
     }
+
+private:
+    Sight sight_;
+};
+
+/// One item of a page's column, laid out within the width that the page's view shows where the page is wider.
+class WithinSight : public QLayout {
+public:
+    explicit WithinSight(const Item& item) {
+        setContentsMargins({});
+        if (item.widget) {
+            addChildWidget(item.widget);
+            content_ = new QWidgetItem(item.widget);
+        } else {
+            addChildLayout(item.layout);
+            content_ = item.layout;
+        }
+        content_->setAlignment(item.alignment);
+    }
+    ~WithinSight() override { delete content_; }
+
+    void addItem(QLayoutItem* /*item*/) override { Q_ASSERT(false); }
+    int count() const override { return content_ ? 1 : 0; }
+    QLayoutItem* itemAt(int index) const override { return index == 0 ? content_ : nullptr; }
+    QLayoutItem* takeAt(int index) override {
+        if (index != 0 || !content_) return nullptr;
+        if (QLayout* const nested = content_->layout(); nested && nested->parent() == this) nested->setParent(nullptr);
+        return std::exchange(content_, nullptr);
+    }
+
+    QSize sizeHint() const override { return content_ ? content_->sizeHint() : QSize(); }
+    QSize minimumSize() const override { return content_ ? content_->minimumSize() : QSize(); }
+    QSize maximumSize() const override { return content_ ? content_->maximumSize() : QSize(); }
+    Qt::Orientations expandingDirections() const override {
+        return content_ ? content_->expandingDirections() : Qt::Orientations();
+    }
+    bool hasHeightForWidth() const override { return content_ && content_->hasHeightForWidth(); }
+    int heightForWidth(int width) const override { return content_->heightForWidth(kept(width)); }
+    int minimumHeightForWidth(int width) const override { return content_->minimumHeightForWidth(kept(width)); }
+
+    void setGeometry(const QRect& place) override {
+        QLayout::setGeometry(place);
+        if (content_) content_->setGeometry({place.topLeft(), QSize(kept(place.width()), place.height())});
+    }
+
+private:
+    int kept(int width) const {
+        const auto* const page = dynamic_cast<const ScrolledContent*>(parentWidget());
+        if (!page || width <= page->sight().whole) return width;
+        return std::min(width, std::max(page->sight().kept, content_->minimumSize().width()));
+    }
+
+    QLayoutItem* content_ = nullptr;
 };
 
 /// Wherever the focus goes, the pages around it scroll to show it. A window that gets its focus back, as from another
@@ -75,7 +158,7 @@ struct FocusInSight : QObject {
 
 class ScrollArea : public QScrollArea {
 public:
-    explicit ScrollArea(QWidget* content) {
+    explicit ScrollArea(ScrolledContent* content) {
         setFrameShape(NoFrame);
         setFocusPolicy(Qt::NoFocus);
         setWidgetResizable(true);
@@ -90,8 +173,14 @@ public:
 protected:
     /// At any size, the page shows what has the focus.
     void resizeEvent(QResizeEvent* event) override {
+        auto* const page = static_cast<ScrolledContent*>(widget());
+        const QMargins margins = page->layout() ? page->layout()->contentsMargins() : QMargins();
+        const int whole = contentsRect().width() - margins.left() - margins.right();
+        page->setSight({whole, whole - verticalScrollBar()->sizeHint().width()});
         QScrollArea::resizeEvent(event);
-        keepFocusIn(*widget());
+        // A page whose width stays is laid out anew within its view's.
+        if (page->layout()) page->layout()->activate();
+        keepFocusIn(*page);
     }
 
     bool event(QEvent* event) override {
@@ -338,6 +427,215 @@ QBoxLayout* row(const Items& items, int spacing) {
 
 QBoxLayout* column(const Items& items, int spacing) {
     return boxOf(QBoxLayout::TopToBottom, items, spacing);
+}
+
+Flow::Flow(int spacing, Qt::Alignment lines) : lines_(lines) {
+    setContentsMargins({});
+    setSpacing(spacing);
+}
+
+Flow::~Flow() {
+    while (QLayoutItem* const item = takeAt(0)) delete item;
+}
+
+void Flow::insert(int index, const Item& item, int gap) {
+    QLayoutItem* made = nullptr;
+    if (item.widget) {
+        addChildWidget(item.widget);
+        made = new QWidgetItem(item.widget);
+    } else if (item.layout) {
+        addChildLayout(item.layout);
+        made = item.layout;
+    } else {
+        made = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    }
+    made->setAlignment(item.alignment);
+    const auto at =
+        index < 0 ? entries_.end() : entries_.begin() + std::min<std::ptrdiff_t>(index, std::ssize(entries_));
+    entries_.insert(at, {made, made->spacerItem() ? std::max(item.stretch, 1) : item.stretch, gap});
+    invalidate();
+}
+
+void Flow::addItem(QLayoutItem* item) {
+    entries_.push_back({item, 0, spacing()});
+    invalidate();
+}
+
+int Flow::count() const {
+    return static_cast<int>(entries_.size());
+}
+
+QLayoutItem* Flow::itemAt(int index) const {
+    return index >= 0 && index < count() ? entries_[index].item : nullptr;
+}
+
+QLayoutItem* Flow::takeAt(int index) {
+    if (index < 0 || index >= count()) return nullptr;
+    QLayoutItem* const item = entries_[index].item;
+    entries_.erase(entries_.begin() + index);
+    if (QLayout* const nested = item->layout(); nested && nested->parent() == this) nested->setParent(nullptr);
+    invalidate();
+    return item;
+}
+
+namespace {
+
+bool takesNoRoom(QLayoutItem& item) {
+    return item.isEmpty() && !item.spacerItem();
+}
+
+int preferredWidth(const QLayoutItem& item) {
+    return std::clamp(item.sizeHint().width(), item.minimumSize().width(),
+                      std::max(item.minimumSize().width(), item.maximumSize().width()));
+}
+
+int preferredHeight(const QLayoutItem& item) {
+    return std::clamp(item.sizeHint().height(), item.minimumSize().height(),
+                      std::max(item.minimumSize().height(), item.maximumSize().height()));
+}
+
+}  // namespace
+
+QSize Flow::sizeHint() const {
+    QSize hint;
+    int shown = 0;
+    for (const Entry& entry : entries_) {
+        if (takesNoRoom(*entry.item)) continue;
+        hint.rwidth() += (shown++ > 0 ? entry.gap : 0) + preferredWidth(*entry.item);
+        hint.setHeight(std::max(hint.height(), preferredHeight(*entry.item)));
+    }
+    return hint.grownBy(contentsMargins());
+}
+
+QSize Flow::minimumSize() const {
+    QSize least;
+    for (const Entry& entry : entries_) {
+        if (!takesNoRoom(*entry.item)) least = least.expandedTo(entry.item->minimumSize());
+    }
+    return least.grownBy(contentsMargins());
+}
+
+Qt::Orientations Flow::expandingDirections() const {
+    const bool grows = std::ranges::any_of(entries_, [](const Entry& entry) { return entry.stretch > 0; });
+    return grows ? Qt::Horizontal : Qt::Orientations();
+}
+
+int Flow::heightForWidth(int width) const {
+    if (lastHeight_.first != width) lastHeight_ = {width, arrange({0, 0, width, 0}, false)};
+    return lastHeight_.second;
+}
+
+void Flow::setGeometry(const QRect& place) {
+    QLayout::setGeometry(place);
+    arrange(place, true);
+}
+
+void Flow::invalidate() {
+    lastHeight_ = {-1, 0};
+    QLayout::invalidate();
+}
+
+int Flow::leastLine() const {
+    int least = 0;
+    int shown = 0;
+    for (const Entry& entry : entries_) {
+        if (!takesNoRoom(*entry.item)) least += (shown++ > 0 ? entry.gap : 0) + entry.item->minimumSize().width();
+    }
+    return least;
+}
+
+int Flow::arrange(const QRect& place, bool placing) const {
+    const QRect room = place.marginsRemoved(contentsMargins());
+    // Where the items don't fit on one line, one that grows takes a line of its own, such as a title over the fields
+    // that follow it.
+    const bool wraps = leastLine() > room.width();
+    int top = room.top();
+    bool firstLine = true;
+    std::vector<int> widths(entries_.size());
+    for (std::size_t first = 0; first < entries_.size();) {
+        // As many items as fit at their minimum widths, and at least one; a spring never starts a line of its own.
+        std::size_t end = first;
+        int used = 0;
+        int wanted = 0;
+        int stretch = 0;
+        bool full = false;
+        for (int onLine = 0; end < entries_.size(); ++end) {
+            const Entry& entry = entries_[end];
+            if (takesNoRoom(*entry.item)) continue;
+            const bool spring = entry.item->spacerItem() != nullptr;
+            const bool alone = wraps && !spring && entry.stretch > 0;
+            const int gap = onLine > 0 ? entry.gap : 0;
+            const int least = entry.item->minimumSize().width() + gap;
+            if (onLine > 0 && !spring && (full || alone || used + least > room.width())) break;
+            full = full || alone;
+            used += least;
+            wanted += preferredWidth(*entry.item) - entry.item->minimumSize().width();
+            stretch += entry.stretch;
+            ++onLine;
+        }
+        // The room left goes first to the items short of their preferred widths, then to those that grow; a line too
+        // narrow for its item shrinks it.
+        int leftover = room.width() - used;
+        int toPreferred = std::clamp(leftover, 0, wanted);
+        leftover -= toPreferred;
+        int height = 0;
+        for (std::size_t i = first; i < end; ++i) {
+            QLayoutItem& item = *entries_[i].item;
+            if (takesNoRoom(item)) continue;
+            const int least = item.minimumSize().width();
+            int& width = widths[i] = least;
+            if (const int short_ = preferredWidth(item) - least; short_ > 0 && wanted > 0) {
+                const int extra = toPreferred * short_ / wanted;
+                width += extra;
+                toPreferred -= extra;
+                wanted -= short_;
+            }
+            if (const int share = entries_[i].stretch; share > 0 && leftover > 0) {
+                const int extra = leftover * share / stretch;
+                width += extra;
+                leftover -= extra;
+                stretch -= share;
+            }
+            if (!item.spacerItem()) {
+                height =
+                    std::max(height, item.hasHeightForWidth() ? item.heightForWidth(width) : preferredHeight(item));
+            }
+        }
+        if (height > 0) {
+            if (!firstLine) top += spacing();
+            firstLine = false;
+        }
+        if (placing) {
+            // The last line takes the room left below it, as a row would.
+            if (end == entries_.size()) height = std::max(height, room.bottom() + 1 - top);
+            int x = room.left() + (stretch == 0 && (lines_ & Qt::AlignRight) ? std::max(0, leftover) : 0);
+            int onLine = 0;
+            for (std::size_t i = first; i < end; ++i) {
+                QLayoutItem& item = *entries_[i].item;
+                if (takesNoRoom(item)) continue;
+                if (onLine++ > 0) x += entries_[i].gap;
+                // At the bottom of its line, as the fields of a row stand.
+                const int itemHeight =
+                    std::min(height, std::max(item.minimumSize().height(), item.maximumSize().height()));
+                item.setGeometry({x, top + height - itemHeight, widths[i], itemHeight});
+                x += widths[i];
+            }
+        }
+        top += height;
+        first = end;
+    }
+    return top - room.top() + contentsMargins().top() + contentsMargins().bottom();
+}
+
+Flow* flow(const Items& items, int spacing) {
+    auto* const made = new Flow(spacing);
+    for (const Item& item : items) made->insert(-1, item);
+    return made;
+}
+
+Item withinSight(const Item& item) {
+    if (!item.widget && !item.layout) return item;
+    return grow(new WithinSight(item), item.stretch);
 }
 
 QBoxLayout* field(Label* caption, Item control) {

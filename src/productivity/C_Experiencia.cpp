@@ -51,7 +51,7 @@ C_Experiencia::C_Experiencia(Navigator& navigator)
     priceCaption->setMinimumHeight(theme::kControlHeight);
     Card* const price =
         card(column({row({priceCaption, Check1, spring()}), entry(Label10, CMdeO), entry(Label9, MgB), spring()}));
-    setBody({card(titleField("Label1(0)")), grow(row({grow(column({curve, grow(units)})), grow(price)}))});
+    setBody({card(titleField("Label1(0)")), grow(flow({grow(column({curve, grow(units)})), grow(price)}))});
 
     connect(Check1, &QCheckBox::toggled, this, &C_Experiencia::Check1_Click);
 }

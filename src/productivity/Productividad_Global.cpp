@@ -89,8 +89,8 @@ Productividad_Global::Productividad_Global(Navigator& navigator)
         spring(),
     });
     setBody({
-        card(row({titleField({}), field(label({}, " Año 0"), TxtCasoO), field(label({}, " Año 1"), TxtCaso1)})),
-        grow(row({grow(column({grow(inputs_), grow(outputs_)})), card(commands)})),
+        card(flow({titleField({}), field(label({}, " Año 0"), TxtCasoO), field(label({}, " Año 1"), TxtCaso1)})),
+        grow(flow({grow(column({grow(inputs_), grow(outputs_)})), card(commands)})),
     });
 }
 

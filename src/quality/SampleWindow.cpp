@@ -38,7 +38,7 @@ void SampleWindow::setForm(const Items& settings, const Labels& legends, Grid* t
     Items right;
     for (Label* legend : legends) right.push_back(legend->asLegend());
     right.push_back(grow(topLeft(table)));
-    setBody({grow(row({column(left), grow(card(column(right, 8)))}))});
+    setBody({grow(flow({column(left), grow(card(column(right, 8)))}))});
 }
 
 Item SampleWindow::countField(const QString& caption, const QString& tip) {

@@ -88,7 +88,7 @@ TeoriaColas::TeoriaColas(Navigator& navigator)
         kSpacing);
     setBody({
         card(titleField("Label6")),
-        grow(row({grow(column({queueTypes, grow(distributions)})), grow(card(topLeft(quantities)), 2)})),
+        grow(flow({grow(column({queueTypes, grow(distributions)})), grow(card(topLeft(quantities)), 2)})),
     });
 
     ColaIlimitada->onChosen([this] { chooseQueueType(QueueType::Unlimited); });

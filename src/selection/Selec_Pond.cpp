@@ -22,7 +22,7 @@ Selec_Pond::Selec_Pond(Navigator& navigator)
                                                      "diversos factores."},
                              .back = {"volver", "SelecEquipos"}}) {
     setBody({
-        card(row({titleField({}), field(label("NFactores", "Número de Factores"), NFact), field(Rediseñar)})),
+        card(flow({titleField({}), field(label("NFactores", "Número de Factores"), NFact), field(Rediseñar)})),
         tableCard(makeTable()),
         label({}, "(Nota: Las ponderaciones deberán darse en tanto por 1 y todas deben sumar 1)")->asNote(),
     });

@@ -29,13 +29,13 @@ Selec_Van::Selec_Van(Navigator& navigator)
         spring(),
     }));
     setBody({
-        card(row({
+        card(flow({
             titleFieldUnder(label({}, "TITULO DEL PROBLEMA")),
             field(label("lblNA", "Duración Inversión A"), NVarA),
             field(label("lblNB", "Duración Inversión B"), NVarB),
             field(Rediseñar),
         })),
-        grow(row({tableCard(makeTable()), grow(rate)})),
+        grow(flow({tableCard(makeTable()), grow(rate)})),
     });
 }
 

@@ -26,9 +26,9 @@ Select_C_Totales::Select_C_Totales(Navigator& navigator)
                              .back = {"volver", "SelecEquipos"}}) {
     for (OptionButton* option : {Option1, Option2}) option->setMinimumHeight(theme::kControlHeight);
     setBody({
-        card(row({titleField({}),
-                  field(label("lblpregunta", "¿Entre cuántas alternativas debe elegir?"), row({Option1, Option2}))})),
-        grow(row({grow(cards_[0].frame), grow(cards_[1].frame), grow(cards_[2].frame)})),
+        card(flow({titleField({}),
+                   field(label("lblpregunta", "¿Entre cuántas alternativas debe elegir?"), row({Option1, Option2}))})),
+        grow(flow({grow(cards_[0].frame), grow(cards_[1].frame), grow(cards_[2].frame)})),
     });
     Option1->onChosen([this] { cards_.back().frame->hide(); });
     Option2->onChosen([this] { cards_.back().frame->show(); });

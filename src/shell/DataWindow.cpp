@@ -17,6 +17,8 @@ DataWindow::DataWindow(Navigator& navigator, const Frame& frame) : Window(naviga
 
 TextBox* DataWindow::makeTitleBox(const QString& name, const QString& text) {
     titleBox_ = (new TextBox(this, name, text))->withSize({300, theme::kControlHeight});
+    // Room for a title of a few words; a row of fields too narrow for it and them puts it on a line of its own.
+    titleBox_->setMinimumWidth(240);
     return titleBox_;
 }
 

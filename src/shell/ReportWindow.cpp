@@ -30,7 +30,7 @@ private:
 ReportWindow::ReportWindow(Navigator& navigator, const Frame& frame, const QString& areaName)
     : Window(navigator, frame), reportArea_(new ReportArea(this, areaName)) {
     reportArea_->setAccessibleName("Solución");  // Each report opens on "Solución al problema".
-    cards_->addWidget(card(reportArea_, 8));
+    append(*cards_, {withinSight(card(reportArea_, 8))});
     setBody({grow(cards_)});
     addMainAction("Imprimir", "print", [this] { Imprimir_Click(); });
 }
@@ -65,7 +65,7 @@ void ReportWindow::giveWayTo(Window& data) {
 }
 
 void ReportWindow::addBelowReport(QWidget* card) {
-    cards_->addWidget(card, 1);
+    append(*cards_, {withinSight(grow(card))});
 }
 
 void ReportWindow::setSideBySide() {
@@ -78,9 +78,7 @@ void ReportWindow::arrangeFor(int bodyWidth) {
     if (!sideBySide_) return;
     int needed = cards_->spacing() * (cards_->count() - 1);
     for (int i = 0; i < cards_->count(); ++i) {
-        if (const QWidget* card = cards_->itemAt(i)->widget(); card && isShown(card)) {
-            needed += card->minimumSizeHint().width();
-        }
+        if (const QLayoutItem* card = cards_->itemAt(i); !card->isEmpty()) needed += card->minimumSize().width();
     }
     const auto direction = bodyWidth >= needed ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (cards_->direction() != direction) cards_->setDirection(direction);

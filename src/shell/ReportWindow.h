@@ -37,6 +37,7 @@ private:
     Report printout_;
     bool dataVisited_ = false;
     bool sideBySide_ = false;
+    /// The report's card and those added, each kept within the width in sight (`withinSight`).
     QBoxLayout* const cards_ = column({});
 };
 

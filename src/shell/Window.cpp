@@ -29,8 +29,8 @@ QWidget* strip(const QColor& color, QLayout* content, const QMargins& margins) {
     return widget;
 }
 
-/// Band, body and foot. It gives the window the smallest size, or more if the band or the foot needs more, so that no
-/// heading or button is ever cut; the body scrolls instead.
+/// Band, body and foot, in a window that can always be made as small as `kSmallestSize`: a heading too long for the
+/// band is shortened, the foot's buttons take two rows, and the body scrolls.
 class FrameLayout : public QBoxLayout {
 public:
     /// `beforePlacing` hears of the window's width before the band, body and foot are placed in it.
@@ -41,7 +41,7 @@ public:
         append(*this, items);
     }
 
-    QSize minimumSize() const override { return QBoxLayout::minimumSize().expandedTo(kSmallestSize); }
+    QSize minimumSize() const override { return kSmallestSize; }
 
     void setGeometry(const QRect& place) override {
         beforePlacing_(place.width());
@@ -96,22 +96,18 @@ Window::Window(Navigator& navigator, const Frame& frame) : navigator_(navigator)
     body_->setContentsMargins(kSideMargin, kSpacing, kSideMargin, kSpacing);
     if (!frame.description.text.isEmpty()) {
         description_ = label(frame.description.name, frame.description.text)->asNote();
-        body_->addLayout(row({grow(description_), grow(spring(), 0)}));
+        setBody({description_});
     }
     QWidget* const foot = makeFoot(frame);
     bodyPage_ = scrolling(body_);
-    setLayout(new FrameLayout({makeBand(frame), grow(bodyPage_), foot}, [this](int width) {
-        const int inSight = bodyWidthIn(width);
-        // The description wraps within what the page shows, even when a wide table makes the page scroll sideways.
-        if (description_) description_->setMaximumWidth(std::max(inSight, kSmallestSize.width() / 2));
-        arrangeFor(inSight);
-    }));
+    setLayout(new FrameLayout({makeBand(frame), grow(bodyPage_), foot},
+                              [this](int width) { arrangeFor(bodyWidthIn(width)); }));
     if (frame.name == kMainMenu) foot->hide();
 }
 
 QWidget* Window::makeBand(const Frame& frame) {
     const auto heading = [this](const Caption& caption, QFont::Weight weight) {
-        return label(caption.name, caption.text)->withFont(theme::font(20, weight), theme::kSurface);
+        return label(caption.name, caption.text)->withFont(theme::font(20, weight), theme::kSurface)->elidedToFit();
     };
     Items items;
     const bool atHome = frame.name == kMainMenu;
@@ -137,8 +133,8 @@ QWidget* Window::makeFoot(const Frame& frame) {
         back_ = new PictureButton(this, frame.back.name, Look::Plain, "back", "Volver", [this] { volver_Click(); });
         addBackward(back_);
     }
-    QWidget* const buttons = strip(theme::kSurface, row({backwards_, spring(), actions_, mainAction_}, 18),
-                                   {kSideMargin, 10, kSideMargin, 10});
+    foot_->insert(-1, spring());
+    QWidget* const buttons = strip(theme::kSurface, foot_, {kSideMargin, 10, kSideMargin, 10});
     return strip(theme::kHairline, row({buttons}), {0, 1, 0, 0});
 }
 
@@ -195,7 +191,7 @@ int Window::bodyWidthIn(int windowWidth) const {
 }
 
 void Window::setBody(const Items& items) {
-    append(*body_, items);
+    for (const Item& item : items) append(*body_, {withinSight(item)});
 }
 
 void Window::setKeyboardOrder(const std::vector<Stops>& order) {
@@ -203,16 +199,18 @@ void Window::setKeyboardOrder(const std::vector<Stops>& order) {
 }
 
 void Window::addBackward(QWidget* button) {
-    backwards_->addWidget(button);
+    foot_->insert(backwards_++, button);
 }
 
 void Window::addAction(QWidget* button) {
     button->setMinimumHeight(theme::kFrameButtonHeight);
-    actions_->addWidget(button);
+    foot_->insert(foot_->count() - mainActions_, button);
 }
 
 void Window::addMainAction(const QString& name, const QString& icon, std::function<void()> onClick) {
-    mainAction_->addWidget(new PictureButton(this, name, Look::Primary, icon, name, std::move(onClick)));
+    constexpr int kApart = 18;
+    foot_->insert(-1, new PictureButton(this, name, Look::Primary, icon, name, std::move(onClick)), kApart);
+    ++mainActions_;
 }
 
 void Window::addHelpButton() {

@@ -34,7 +34,7 @@ struct Frame {
 };
 
 /// The frame of every window: a band with the heading and the standard buttons, a body, and a foot with the way back
-/// at the left and the actions at the right.
+/// at the left and the actions at the right, in a second row where one doesn't hold them.
 class Window : public QWidget {
 public:
     /// Called once, by the navigator, when the window has been built.
@@ -62,7 +62,8 @@ protected:
 
     Label* label(const QString& name, const QString& text) { return new Label(this, name, text); }
 
-    /// The body, from top to bottom. It scrolls when the window is too small for it.
+    /// The body, from top to bottom. It scrolls when the window is too small for it, and only what needs more than the
+    /// window's width makes it scroll sideways.
     void setBody(const Items& items);
 
     /// Tab visits the body as it is laid out, then the foot and the band. A table whose cells it visits in an order
@@ -114,9 +115,10 @@ private:
     QBoxLayout* const body_ = column({});
     QWidget* bodyPage_ = nullptr;
     QBoxLayout* const bandButtons_ = row({}, 6);
-    QBoxLayout* const backwards_ = row({}, 8);
-    QBoxLayout* const actions_ = row({}, 8);
-    QBoxLayout* const mainAction_ = row({});
+    /// The back buttons, a spring, the actions, and the main action.
+    Flow* const foot_ = new Flow(8, Qt::AlignRight);
+    int backwards_ = 0;
+    int mainActions_ = 0;
     std::vector<QWidget*> keyboardOrder_;
 };
 
