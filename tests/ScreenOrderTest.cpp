@@ -607,6 +607,26 @@ TEST_F(SmallScreen, AMessageBringsItsFieldIntoSight) {
     expectTheFocusInSight();
 }
 
+/// With its focus in sight, the page stays at its left edge whatever the window's width: it moves sideways only to show
+/// a focused control that the view doesn't show.
+TEST_F(SmallScreen, ThePageRestsAtItsLeftEdgeAsTheWindowIsResized) {
+    for (const char* name : {"Juegos_2", "Juegos_3", "C_Experiencia", "GI_MRP", "Juegos_n"}) {
+        open(name);
+        take("largest");
+        QScrollBar* const across = window().findChild<QScrollArea*>()->horizontalScrollBar();
+        std::vector<int> widths;
+        for (int width = 1000; width >= 640; width -= 3) widths.push_back(width);
+        for (int width = 641; width <= 1000; width += 5) widths.push_back(width);
+        for (const int width : widths) {
+            window().resize(width, 500);
+            QApplication::processEvents();
+            const QWidget& focused = *QApplication::focusWidget();
+            if (shownInWindow(focused) != placeInWindow(focused)) continue;  // Scrolled into sight, as it must be.
+            ASSERT_EQ(across->value(), 0) << name << " at " << width << " px, " << nameOfControl(focused);
+        }
+    }
+}
+
 class EveryDataWindowOnScreen : public ScreenOrder, public testing::WithParamInterface<std::string> {
 protected:
     EveryDataWindowOnScreen() {
