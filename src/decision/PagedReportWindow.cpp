@@ -34,11 +34,15 @@ void PagedReportWindow::showPage(int page) {
 
     const Arrows arrows = arrowsOn(page);
     const QWidget* const focused = focusWidget();
-    for (QWidget* arrow : leftArrows_) arrow->setVisible(arrow == arrows.left);
-    for (QWidget* arrow : rightArrows_) arrow->setVisible(arrow == arrows.right);
-    // The focus stays on its side of the foot, so that one key can leaf through the pages.
+    for (QWidget* arrow : {arrows.left, arrows.right}) {
+        if (arrow) arrow->show();
+    }
+    // The focus stays on its side of the foot, so that one key can leaf through the pages. It moves before the arrow
+    // that had it hides, which would pass it on to the next control first.
     if (std::ranges::count(leftArrows_, focused) > 0) arrows.left->setFocus();
     if (std::ranges::count(rightArrows_, focused) > 0) (arrows.right ? arrows.right : arrows.left)->setFocus();
+    for (QWidget* arrow : leftArrows_) arrow->setVisible(arrow == arrows.left);
+    for (QWidget* arrow : rightArrows_) arrow->setVisible(arrow == arrows.right);
 }
 
 }  // namespace tremio::decision

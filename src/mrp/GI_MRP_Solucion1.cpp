@@ -251,6 +251,8 @@ GI_MRP_Solucion1::GI_MRP_Solucion1(Navigator& navigator)
         order.insert(order.end(), blocks_[item].cells.begin(), blocks_[item].cells.end());
     }
     setKeyboardOrder(order);
+    // Where the record starts: the first item's needs in the first week.
+    opensOn(blocks_[0].cells[Gross][0]);
 }
 
 QWidget* GI_MRP_Solucion1::makePage(const QString& name) {
@@ -336,7 +338,6 @@ void GI_MRP_Solucion1::Form_Activate() {
     fitColumns();
     for (QWidget* page : {columns_, Picture1}) page->show();
     for (QScrollBar* bar : {scroller_->horizontalScrollBar(), scroller_->verticalScrollBar()}) bar->setValue(0);
-    moveFocusTo(blocks_[0].cells[Gross][0]);
 }
 
 void GI_MRP_Solucion1::showPlan(int items, int weeks, const std::array<RecordTexts, kMaxItems>& records) {

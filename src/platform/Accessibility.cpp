@@ -560,6 +560,8 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
     if (className == QLatin1String("QWidget")) {
         return new Description(control, control->isWindow() ? QAccessible::Window : QAccessible::Client);
     }
+    // A dialog's row of buttons, whose focus its default button holds: Qt would report both focused.
+    if (className == QLatin1String("QDialogButtonBox")) return new Description(control, QAccessible::Grouping);
     if (listening || QAccessible::isActive()) return nullptr;
     if (className == QLatin1String("QLabel")) return new PlainDescription(control, QAccessible::StaticText);
     return nullptr;

@@ -10,8 +10,8 @@ namespace tremio {
 ///
 /// A reader is told of one focused object: the widget that takes the keys, or the part that stands for it there, an
 /// editable list's box (named as the list) or a list's current entry. A widget whose focus another holds for it, such
-/// as a page's viewport, and an entry of a list that doesn't take the keys, never report it. Once something listens,
-/// each new focus is told once, as that object.
+/// as a page's viewport or a dialog's row of buttons, and an entry of a list that doesn't take the keys, never report
+/// it. Once something listens, each new focus is told once, as that object.
 void describeControlsOnDemand();
 
 }  // namespace tremio

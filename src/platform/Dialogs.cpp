@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTextBoundaryFinder>
 
 #include "core/Text.h"
@@ -60,11 +61,29 @@ std::optional<QString> ask(QFileDialog& dialog, const QStringList& filters) {
     return dialog.selectedFiles().value(0);
 }
 
+/// A message box that moves the focus to its field as it closes, while it still stands in front: the field's window
+/// then only notes it, and its activation goes there without passing the control that it had before.
+class Message : public QMessageBox {
+public:
+    Message(QWidget* window, const QString& text, QWidget* field)
+        : QMessageBox(Warning, "Error", text, Ok, window), field_(field) {
+        setTextFormat(Qt::PlainText);
+    }
+
+    /// However it is closed, it is hidden so.
+    void setVisible(bool visible) override {
+        if (!visible && isVisible() && field_) moveFocusTo(field_);
+        QMessageBox::setVisible(visible);
+    }
+
+private:
+    QPointer<QWidget> field_;
+};
+
 }  // namespace
 
-void showError(QWidget* window, std::string_view message) {
-    QMessageBox box(QMessageBox::Warning, "Error", toQt(message), QMessageBox::Ok, window);
-    box.setTextFormat(Qt::PlainText);
+void showError(QWidget* window, std::string_view message, QWidget* field) {
+    Message box(window, toQt(message), field);
     box.exec();
 }
 

@@ -25,8 +25,8 @@ TextBox* DataWindow::makeTitleBox(const QString& name, const QString& text) {
 bool DataWindow::accept(const Checks& checks) {
     const std::optional<Fault>& fault = checks.fault();
     if (!fault) return true;
-    showError(this, fault->message);
-    if (fault->focus && fault->focus->isVisible() && fault->focus->isEnabled()) moveFocusTo(fault->focus);
+    const bool reachable = fault->focus && fault->focus->isVisible() && fault->focus->isEnabled();
+    showError(this, fault->message, reachable ? fault->focus : nullptr);
     return false;
 }
 

@@ -26,7 +26,7 @@ protected:
     /// Names the problem file's values in their order. It must not change the window itself.
     virtual void describeFile(FileFields& file) = 0;
 
-    /// Whether all the checks passed. If not, shows the first fault's message and then moves the focus to its control.
+    /// Whether all the checks passed. If not, shows the first fault's message, which leaves the focus on its control.
     bool accept(const Checks& checks);
 
 private:

@@ -30,6 +30,7 @@ private:
 ReportWindow::ReportWindow(Navigator& navigator, const Frame& frame, const QString& areaName)
     : Window(navigator, frame), reportArea_(new ReportArea(this, areaName)) {
     reportArea_->setAccessibleName("Solución");  // Each report opens on "Solución al problema".
+    opensOn(reportArea_);
     append(*cards_, {withinSight(card(reportArea_, 8))});
     setBody({grow(cards_)});
     addMainAction("Imprimir", "print", [this] { Imprimir_Click(); });

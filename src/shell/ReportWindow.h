@@ -7,7 +7,8 @@ namespace tremio {
 
 class Paper;
 
-/// Shows a solution and prints it. `Form_Activate` solves the data window's problem and calls `showReport`.
+/// Shows a solution and prints it. `Form_Activate` solves the data window's problem and calls `showReport`. Each time
+/// the window is shown, it opens on its report, with the caret at its first text.
 class ReportWindow : public Window {
 protected:
     ReportWindow(Navigator& navigator, const Frame& frame, const QString& areaName = "Solucion1");

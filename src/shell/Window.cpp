@@ -156,6 +156,9 @@ void Window::present(const Window* previous, QPoint shift) {
     if (isHidden()) placeLike(previous, shift);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+    // Before the window is active, this only notes where its focus is: the activation then takes it there directly,
+    // and a reader hears of it once. Shown, the page can bring it into sight.
+    if (opening_) moveFocusTo(opening_);
     raise();
     activateWindow();
 }

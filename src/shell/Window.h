@@ -40,7 +40,8 @@ public:
     /// Called once, by the navigator, when the window has been built.
     void load();
 
-    /// Runs `Form_Activate` and brings the window to the front, at the place of `previous` if it was hidden.
+    /// Runs `Form_Activate` and brings the window to the front, at the place of `previous` if it was hidden, with the
+    /// focus on what it opens on, if it says.
     void present(const Window* previous = nullptr, QPoint shift = {});
 
 protected:
@@ -89,6 +90,10 @@ protected:
     /// Runs as the window is laid out, before its body is placed, with the width that the body will have in sight.
     virtual void arrangeFor(int /*bodyWidth*/) {}
 
+    /// What takes the focus each time navigation shows the window, after `Form_Activate`. A window that names none
+    /// keeps the focus where it was left.
+    void opensOn(QWidget* control) { opening_ = control; }
+
     PictureButton* backButton() const { return back_; }
     Label* description() const { return description_; }
     /// The band's subheading if there is one, else its heading: what titles the window's content.
@@ -110,6 +115,7 @@ private:
     Navigator& navigator_;
     Link backLink_;
     PictureButton* back_ = nullptr;
+    QWidget* opening_ = nullptr;
     Label* description_ = nullptr;
     Label* contentTitle_ = nullptr;
     QBoxLayout* const body_ = column({});

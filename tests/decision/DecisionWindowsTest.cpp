@@ -109,9 +109,17 @@ TEST_F(DecisionWindowsTest, TheFocusFollowsTheArrows) {
     load(example());
     click("Resolver");
     control("forward1").setFocus();
+    // Straight to the next arrow, which a reader hears of alone.
+    std::vector<std::string> moves;
+    const QObject listening;
+    connect(qApp, &QApplication::focusChanged, &listening, [&moves](QWidget* /*before*/, QWidget* now) {
+        if (now) moves.push_back(now->objectName().toStdString());
+    });
     for (const char* next : {"forward2", "back2", "Back1", "volver"}) {
+        moves.clear();
         press(Qt::Key_Return);
         EXPECT_EQ(focus(), next);
+        EXPECT_THAT(moves, ElementsAre(next));
     }
 }
 
