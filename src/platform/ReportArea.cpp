@@ -51,6 +51,7 @@ ReportArea::ReportArea(QWidget* window, const QString& name) : QTextEdit(window)
 
 void ReportArea::write(const Report& report) {
     QTextCursor(document()).setBlockFormat({});
+    firstText_ = 0;  // The old report's, until the new one is in.
     setPlainText(toQt(report.text()));
     flattenOpeningBlanks(*document());
     // The caret starts where the reading does.
