@@ -667,6 +667,25 @@ TEST_P(EveryReportWindowOnScreen, NothingIsCutAtItsSmallestSize) {
     expectNothingCutAtTheSmallestSize();
 }
 
+/// A title too long for the band is shortened at its end, as a title bar shortens it, and its reader hears it whole.
+TEST_F(ScreenOrder, TheBandShortensItsTitleAtTheEnd) {
+    open("ControlCal_V");
+    take("largest");
+    click("Resolver");
+    const Label& heading = control<Label>("Label1");
+    const Label& subheading = control<Label>("Label2");
+    const auto whole = [](const Label& label) { return label.fontMetrics().horizontalAdvance(label.text()); };
+    const auto shortened = [&](const Label& label) { return label.contentsRect().width() < whole(label); };
+    for (const int width : {1180, 900, 640}) {
+        window().resize(width, 400);
+        QApplication::processEvents();
+        SCOPED_TRACE(width);
+        EXPECT_FALSE(shortened(heading));
+        EXPECT_EQ(shortened(subheading), width == 640);
+    }
+    EXPECT_EQ(window().accessibleName(), heading.text() + ", " + subheading.text());
+}
+
 /// The arrows of a paged report change captions from page to page.
 TEST_F(ScreenOrder, EveryPageShowsItsArrowsWholeAtTheSmallestSize) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> pagedReports = {

@@ -509,8 +509,9 @@ Label* Label::withFont(const QFont& font, const QColor& color) {
     return this;
 }
 
-Label* Label::elidedToFit() {
+Label* Label::elidedToFit(bool endsTitle) {
     elides_ = true;
+    endsTitle_ = endsTitle;
     setWordWrap(false);
     updateGeometry();
     return this;
@@ -524,6 +525,7 @@ void Label::setBackColor(Bgr color) {
 }
 
 QSize Label::sizeHint() const {
+    if (endsTitle_) return minimumSizeHint();
     constexpr int kComfortableLine = 420;
     return sizeWithin(kComfortableLine).expandedTo(size_);
 }

@@ -106,8 +106,10 @@ Window::Window(Navigator& navigator, const Frame& frame) : navigator_(navigator)
 }
 
 QWidget* Window::makeBand(const Frame& frame) {
-    const auto heading = [this](const Caption& caption, QFont::Weight weight) {
-        return label(caption.name, caption.text)->withFont(theme::font(20, weight), theme::kSurface)->elidedToFit();
+    const auto heading = [this](const Caption& caption, QFont::Weight weight, bool endsTitle = false) {
+        return label(caption.name, caption.text)
+            ->withFont(theme::font(20, weight), theme::kSurface)
+            ->elidedToFit(endsTitle);
     };
     Items items;
     const bool atHome = frame.name == kMainMenu;
@@ -116,15 +118,18 @@ QWidget* Window::makeBand(const Frame& frame) {
             new PictureButton(this, "gohome", Look::Band, "home", "Pantalla de Inicio", [this] { gohome_Click(); }));
     }
     items.push_back(contentTitle_ = heading(frame.heading, QFont::Bold));
+    // Where the band is short, the end of the title goes first, as in a title bar.
+    Item rest = spring();
     if (!frame.subheading.text.isEmpty()) {
-        contentTitle_ = heading(frame.subheading, QFont::Normal);
-        items.insert(items.end(), {heading({.text = "·"}, QFont::Bold), contentTitle_});
+        contentTitle_ = heading(frame.subheading, QFont::Normal, true);
+        items.insert(items.end(), {heading({.text = "·"}, QFont::Bold), grow(contentTitle_)});
+        rest = grow(spring(), 0);
     }
     bandButtons_->addWidget(
         new PictureButton(this, "minimizar", Look::Band, "minimise", "Minimizar", [this] { minimizar_Click(); }));
     bandButtons_->addWidget(
         new PictureButton(this, "cerrar", Look::Band, "close", "Cerrar", [this] { cerrar_Click(); }));
-    items.insert(items.end(), {spring(), bandButtons_});
+    items.insert(items.end(), {rest, bandButtons_});
     return strip(theme::kBand, row(items, 8), {atHome ? kSideMargin : 16, 8, 12, 8});
 }
 
