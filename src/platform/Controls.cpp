@@ -509,9 +509,8 @@ Label* Label::withFont(const QFont& font, const QColor& color) {
     return this;
 }
 
-Label* Label::elidedToFit(bool endsTitle) {
+Label* Label::elidedToFit() {
     elides_ = true;
-    endsTitle_ = endsTitle;
     setWordWrap(false);
     updateGeometry();
     return this;
@@ -525,7 +524,6 @@ void Label::setBackColor(Bgr color) {
 }
 
 QSize Label::sizeHint() const {
-    if (endsTitle_) return minimumSizeHint();
     constexpr int kComfortableLine = 420;
     return sizeWithin(kComfortableLine).expandedTo(size_);
 }

@@ -219,9 +219,8 @@ public:
     Label* withForeColor(Bgr color);
     Label* withFont(const QFont& font, const QColor& color);
     /// On one line that is shortened with "…" where the room is narrower than its text, as a title bar does. Its
-    /// text, and what a reader hears, stay whole. One that ends a title asks only for the room that is left, so that it
-    /// is shortened before what comes ahead of it; it must grow into that room.
-    Label* elidedToFit(bool endsTitle = false);
+    /// text, and what a reader hears, stay whole.
+    Label* elidedToFit();
 
     std::optional<Bgr> backColor() const { return backColor_; }
     /// The text turns white on a dark colour.
@@ -269,7 +268,6 @@ private:
     QSize size_{0, 0};
     bool keepsBlanks_ = false;
     bool elides_ = false;
-    bool endsTitle_ = false;
 };
 
 /// A drop-down list. It starts with no entry chosen, never completes and never grows by typing.

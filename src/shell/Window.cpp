@@ -106,10 +106,8 @@ Window::Window(Navigator& navigator, const Frame& frame) : navigator_(navigator)
 }
 
 QWidget* Window::makeBand(const Frame& frame) {
-    const auto heading = [this](const Caption& caption, QFont::Weight weight, bool endsTitle = false) {
-        return label(caption.name, caption.text)
-            ->withFont(theme::font(20, weight), theme::kSurface)
-            ->elidedToFit(endsTitle);
+    const auto heading = [this](const Caption& caption, QFont::Weight weight) {
+        return label(caption.name, caption.text)->withFont(theme::font(20, weight), theme::kSurface)->elidedToFit();
     };
     Items items;
     const bool atHome = frame.name == kMainMenu;
@@ -118,10 +116,11 @@ QWidget* Window::makeBand(const Frame& frame) {
             new PictureButton(this, "gohome", Look::Band, "home", "Pantalla de Inicio", [this] { gohome_Click(); }));
     }
     items.push_back(contentTitle_ = heading(frame.heading, QFont::Bold));
-    // Where the band is short, the end of the title goes first, as in a title bar.
+    // Where the band is short, the end of the title goes first, as in a title bar: a box layout takes the room of an
+    // item that grows before that of the others.
     Item rest = spring();
     if (!frame.subheading.text.isEmpty()) {
-        contentTitle_ = heading(frame.subheading, QFont::Normal, true);
+        contentTitle_ = heading(frame.subheading, QFont::Normal);
         items.insert(items.end(), {heading({.text = "·"}, QFont::Bold), grow(contentTitle_)});
         rest = grow(spring(), 0);
     }
