@@ -44,6 +44,11 @@ ReportArea::ReportArea(QWidget* window, const QString& name) : QTextEdit(window)
     neverGreyed.setColor(QPalette::Text, theme::kText);
     setPalette(neverGreyed);
 
+    // However the text is replaced, before the caret moves in it.
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        const QTextCursor found = document()->find(QRegularExpression("\\S"));
+        firstText_ = found.isNull() ? 0 : found.selectionStart();
+    });
     connect(this, &QTextEdit::cursorPositionChanged, this, &ReportArea::followCaret);
     drag_.setSingleShot(true);
     connect(&drag_, &QTimer::timeout, this, &ReportArea::dragOn);
@@ -51,12 +56,9 @@ ReportArea::ReportArea(QWidget* window, const QString& name) : QTextEdit(window)
 
 void ReportArea::write(const Report& report) {
     QTextCursor(document()).setBlockFormat({});
-    firstText_ = 0;  // The old report's, until the new one is in.
     setPlainText(toQt(report.text()));
     flattenOpeningBlanks(*document());
     // The caret starts where the reading does.
-    const QTextCursor found = document()->find(QRegularExpression("\\S"));
-    firstText_ = found.isNull() ? 0 : found.selectionStart();
     QTextCursor start(document());
     start.setPosition(firstText_);
     setTextCursor(start);

@@ -42,7 +42,7 @@ private:
     /// One step of a drag held past the edge of what the page shows: the page scrolls and the selection follows.
     void dragOn();
 
-    /// Where the report's first text begins.
+    /// Where the report's first text begins, as it stands.
     int firstText_ = 0;
     bool reachedByKeyboard_ = false;
     bool pointing_ = false;
