@@ -92,7 +92,7 @@ public:
         setContentsMargins({});
         if (item.widget) {
             addChildWidget(item.widget);
-            content_ = new QWidgetItem(item.widget);
+            content_ = new QWidgetItemV2(item.widget);
         } else {
             addChildLayout(item.layout);
             content_ = item.layout;
@@ -442,7 +442,7 @@ void Flow::insert(int index, const Item& item, int gap) {
     QLayoutItem* made = nullptr;
     if (item.widget) {
         addChildWidget(item.widget);
-        made = new QWidgetItem(item.widget);
+        made = new QWidgetItemV2(item.widget);
     } else if (item.layout) {
         addChildLayout(item.layout);
         made = item.layout;
