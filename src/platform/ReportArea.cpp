@@ -46,7 +46,8 @@ ReportArea::ReportArea(QWidget* window, const QString& name) : QTextEdit(window)
 
     // However the text is replaced, before the caret moves in it.
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        const QTextCursor found = document()->find(QRegularExpression("\\S"));
+        static const QRegularExpression text("\\S");
+        const QTextCursor found = document()->find(text);
         firstText_ = found.isNull() ? 0 : found.selectionStart();
     });
     connect(this, &QTextEdit::cursorPositionChanged, this, &ReportArea::followCaret);
