@@ -30,14 +30,14 @@ void SampleWindow::removeSamples(ChartKind kind, const std::vector<int>& positio
     Nmuestras->setValue(cellText(count - static_cast<int>(positions.size())));
 }
 
-void SampleWindow::setForm(const Items& settings, const Labels& legends, Grid* table) {
+void SampleWindow::setForm(const Items& settings, const Labels& legends, QLayout* table) {
     Items left = {card(titleField("Label1(1)"))};
     left.insert(left.end(), settings.begin(), settings.end());
     left.back() = grow(left.back());
 
     Items right;
     for (Label* legend : legends) right.push_back(legend->asLegend());
-    right.push_back(grow(topLeft(table)));
+    right.insert(right.end(), {table, spring()});
     setBody({grow(flow({column(left), grow(card(column(right, 8)))}))});
 }
 
