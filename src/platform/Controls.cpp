@@ -473,6 +473,7 @@ Label* Label::asUnit() {
 
 Label* Label::asLegend() {
     keepsBlanks_ = true;
+    setWordWrap(true);
     return asUnit();
 }
 
@@ -563,7 +564,13 @@ void Label::mousePressEvent(QMouseEvent* event) {
 
 QString Label::drawnText() const {
     QString drawn = text().trimmed();
-    if (keepsBlanks_) return drawn;
+    if (keepsBlanks_) {
+        // A line breaks only between entries: a blank alone is part of its entry.
+        for (qsizetype i = 1; i + 1 < drawn.size(); ++i) {
+            if (drawn[i] == ' ' && drawn[i - 1] != ' ' && drawn[i + 1] != ' ') drawn[i] = QChar::Nbsp;
+        }
+        return drawn;
+    }
     for (qsizetype run = 0; (run = drawn.indexOf("    ", run)) >= 0;) {
         while (drawn[run + 1] == ' ') drawn.remove(run, 1);
     }

@@ -207,7 +207,8 @@ public:
     Label* asNote();
     /// Quiet text on one line, after a field.
     Label* asUnit();
-    /// Quiet text on one line, whose runs of blanks are drawn in full: they part its entries.
+    /// Quiet text whose runs of blanks are drawn in full: they part its entries. It takes one line where it fits, and
+    /// otherwise breaks between its entries.
     Label* asLegend();
     /// Bold and centred on a colour, at the head of a table's row or column. It is never smaller than its text.
     Label* asHeading(Bgr backColor, QSize size = kCellSize);
