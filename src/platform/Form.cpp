@@ -559,8 +559,6 @@ int Flow::arrange(const QRect& place, bool placing) const {
         int wanted = 0;
         int stretch = 0;
         bool full = false;
-        // An item that stands alone before one that takes a line of its own takes its line's width, as in a column.
-        bool spreads = false;
         for (int onLine = 0; end < entries_.size(); ++end) {
             const Entry& entry = entries_[end];
             if (takesNoRoom(*entry.item)) continue;
@@ -568,7 +566,6 @@ int Flow::arrange(const QRect& place, bool placing) const {
             const bool alone = wraps && !spring && entry.stretch > 0;
             const int gap = onLine > 0 ? entry.gap : 0;
             const int least = entry.item->minimumSize().width() + gap;
-            spreads = onLine == 1 && !full && alone;
             if (onLine > 0 && !spring && (full || alone || used + least > room.width())) break;
             full = full || alone;
             used += least;
@@ -599,7 +596,6 @@ int Flow::arrange(const QRect& place, bool placing) const {
                 leftover -= extra;
                 stretch -= share;
             }
-            if (spreads) width = std::clamp(room.width(), least, std::max(least, item.maximumSize().width()));
             if (!item.spacerItem()) {
                 height =
                     std::max(height, item.hasHeightForWidth() ? item.heightForWidth(width) : preferredHeight(item));
@@ -612,7 +608,7 @@ int Flow::arrange(const QRect& place, bool placing) const {
         if (placing) {
             // The last line takes the room left below it, as a row would.
             if (end == entries_.size()) height = std::max(height, room.bottom() + 1 - top);
-            int x = room.left() + (stretch == 0 && !spreads && (lines_ & Qt::AlignRight) ? std::max(0, leftover) : 0);
+            int x = room.left() + (stretch == 0 && (lines_ & Qt::AlignRight) ? std::max(0, leftover) : 0);
             int onLine = 0;
             for (std::size_t i = first; i < end; ++i) {
                 QLayoutItem& item = *entries_[i].item;
