@@ -38,7 +38,8 @@ void SampleWindow::setForm(const Items& settings, const Labels& legends, QLayout
     Items right;
     for (Label* legend : legends) right.push_back(legend->asLegend());
     right.insert(right.end(), {table, spring()});
-    setBody({grow(flow({column(left), grow(card(column(right, 8)))}))});
+    // Each takes the page's width where the table goes below; beside it, the table takes most of the room left.
+    setBody({grow(flow({grow(column(left)), grow(card(column(right, 8)), 3)}))});
 }
 
 Item SampleWindow::countField(const QString& caption, const QString& tip) {
