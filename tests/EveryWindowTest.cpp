@@ -180,7 +180,9 @@ TEST_F(EveryMenu, TakesItsTilesInFewerColumnsWhereTheWindowIsNarrow) {
             }
             // Two columns of the longer menus where they fit.
             const bool twoColumns = places.size() > 1 && places[1].top() == places[0].top();
-            if (std::string(menu.name) == kMainMenu) EXPECT_EQ(twoColumns, width >= 800);
+            if (std::string(menu.name) == kMainMenu) {
+                EXPECT_EQ(twoColumns, width >= 800);
+            }
         }
     }
 }

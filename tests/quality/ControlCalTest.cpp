@@ -398,7 +398,9 @@ TEST_F(ControlCalTest, TheTableStandsBesideTheSettingsWhereAGroupFitsThere) {
         if (!one.beside) continue;
         EXPECT_EQ(tablePlace.top(), placeOf(*control("Titulo1").parentWidget()).top());
         for (const QLineEdit* cell : table->findChildren<QLineEdit*>(QRegularExpression(R"(\(0\)$)"))) {
-            if (cell->isVisible()) EXPECT_TRUE(view.contains(placeOf(*cell))) << cell->objectName().toStdString();
+            if (cell->isVisible()) {
+                EXPECT_TRUE(view.contains(placeOf(*cell))) << cell->objectName().toStdString();
+            }
         }
         EXPECT_TRUE(view.contains(placeOf(first)));
     }
