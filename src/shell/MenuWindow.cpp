@@ -75,7 +75,8 @@ private:
 
     int columnsWithin(int width) const {
         int columns = columns_;
-        while (columns > 1 && columns * widest(&QLayoutItem::minimumSize) + (columns - 1) * spacing() > width) --columns;
+        while (columns > 1 && columns * widest(&QLayoutItem::minimumSize) + (columns - 1) * spacing() > width)
+            --columns;
         return columns;
     }
 

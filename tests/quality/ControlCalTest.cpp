@@ -361,11 +361,11 @@ TEST_F(ControlCalTest, TheTableStandsBesideTheSettingsWhereAGroupFitsThere) {
         bool beside;
     };
     const Case cases[] = {
-        {"ControlCal_V", "example", {800, 600}, true},        {"ControlCal_V", "largest", {940, 600}, true},
-        {"ControlCal_V", "largest", {1280, 700}, true},       {"ControlCal_V", "largest", {640, 400}, true},
-        {"ControlCal_AtribP", "example", {800, 600}, true},   {"ControlCal_AtribP", "largest", {940, 600}, true},
-        {"ControlCal_AtribP", "example", {700, 600}, true},   {"ControlCal_AtribP", "largest", {640, 400}, false},
-        {"ControlCal_NDef", "example", {800, 600}, true},     {"ControlCal_NDef", "largest", {940, 600}, true},
+        {"ControlCal_V", "example", {800, 600}, true},      {"ControlCal_V", "largest", {940, 600}, true},
+        {"ControlCal_V", "largest", {1280, 700}, true},     {"ControlCal_V", "largest", {640, 400}, true},
+        {"ControlCal_AtribP", "example", {800, 600}, true}, {"ControlCal_AtribP", "largest", {940, 600}, true},
+        {"ControlCal_AtribP", "example", {700, 600}, true}, {"ControlCal_AtribP", "largest", {640, 400}, false},
+        {"ControlCal_NDef", "example", {800, 600}, true},   {"ControlCal_NDef", "largest", {940, 600}, true},
         {"ControlCal_NDef", "example", {640, 400}, true},
     };
     for (const Case& one : cases) {
