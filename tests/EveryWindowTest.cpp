@@ -151,6 +151,42 @@ TEST_F(EveryMenu, AReaderNamesEveryEntry) {
     }
 }
 
+/// However narrow the window, its tiles stand whole within the view, in fewer columns where need be, one beside or
+/// under another in their order and none over another; the page scrolls only down.
+TEST_F(EveryMenu, TakesItsTilesInFewerColumnsWhereTheWindowIsNarrow) {
+    for (const Menu& menu : menuTree()) {
+        open(menu.name);
+        for (const int width : {640, 700, 800, 1000, 1280}) {
+            window().resize(width, 400);
+            QApplication::processEvents();
+            SCOPED_TRACE(std::string(menu.name) + " at " + std::to_string(width));
+            const auto* const body = window().findChild<QScrollArea*>();
+            EXPECT_EQ(body->horizontalScrollBar()->maximum(), 0);
+            const QRect view(body->viewport()->mapTo(&window(), QPoint()), body->viewport()->size());
+            std::vector<QRect> places;
+            for (const MenuEntry& entry : menu.entries) {
+                const QWidget& tile = control(entry.name);
+                const QRect place(tile.mapTo(&window(), QPoint()), tile.size());
+                EXPECT_TRUE(place.left() >= view.left() && place.right() <= view.right())
+                    << entry.name << " spans " << place.left() << " to " << place.right() << " in " << view.left()
+                    << " to " << view.right();
+                EXPECT_GE(tile.width(), tile.minimumSizeHint().width()) << entry.name;
+                if (!places.empty()) {
+                    const QRect& before = places.back();
+                    const bool beside = place.top() == before.top() && place.left() > before.right();
+                    EXPECT_TRUE(beside || place.top() > before.bottom()) << entry.name;
+                }
+                places.push_back(place);
+            }
+            // Two columns of the longer menus where they fit.
+            const bool twoColumns = places.size() > 1 && places[1].top() == places[0].top();
+            if (std::string(menu.name) == kMainMenu) {
+                EXPECT_EQ(twoColumns, width >= 800);
+            }
+        }
+    }
+}
+
 class EveryDataWindow : public WindowTest, public testing::WithParamInterface<std::string> {
 protected:
     EveryDataWindow() { open(GetParam()); }

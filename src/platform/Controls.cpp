@@ -473,6 +473,7 @@ Label* Label::asUnit() {
 
 Label* Label::asLegend() {
     keepsBlanks_ = true;
+    setWordWrap(true);
     return asUnit();
 }
 
@@ -563,7 +564,13 @@ void Label::mousePressEvent(QMouseEvent* event) {
 
 QString Label::drawnText() const {
     QString drawn = text().trimmed();
-    if (keepsBlanks_) return drawn;
+    if (keepsBlanks_) {
+        // A line breaks only between entries: a blank alone is part of its entry.
+        for (qsizetype i = 1; i + 1 < drawn.size(); ++i) {
+            if (drawn[i] == ' ' && drawn[i - 1] != ' ' && drawn[i + 1] != ' ') drawn[i] = QChar::Nbsp;
+        }
+        return drawn;
+    }
     for (qsizetype run = 0; (run = drawn.indexOf("    ", run)) >= 0;) {
         while (drawn[run + 1] == ' ') drawn.remove(run, 1);
     }
@@ -679,8 +686,44 @@ OptionButton::OptionButton(QWidget* window, const QString& name, const QString& 
     : QRadioButton(caption, window) {
     setObjectName(name);
     connect(this, &QRadioButton::toggled, this, [this](bool chosen) {
+        settleTabStop();
         if (chosen) react();
     });
+}
+
+bool OptionButton::event(QEvent* event) {
+    const bool handled = QRadioButton::event(event);
+    // Where the group or the options that Tab can enter change.
+    switch (event->type()) {
+        case QEvent::ParentChange:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::EnabledChange: settleTabStop(); break;
+        default: break;
+    }
+    return handled;
+}
+
+void OptionButton::focusOutEvent(QFocusEvent* event) {
+    QRadioButton::focusOutEvent(event);
+    // An option that takes the focus from here leaves Tab only itself again, as it comes in.
+    settleTabStop();
+}
+
+void OptionButton::settleTabStop() const {
+    if (!parentWidget() || !autoExclusive()) return;
+    // The group as Qt's own exclusion finds it.
+    QList<QAbstractButton*> group = parentWidget()->findChildren<QAbstractButton*>();
+    group.removeIf([](const QAbstractButton* option) { return !option->autoExclusive() || option->group(); });
+    const auto enterable = [](const QAbstractButton* option) {
+        return option->isChecked() && option->isEnabled() && !option->isHidden();
+    };
+    const bool chosen = std::ranges::any_of(group, enterable);
+    for (QAbstractButton* option : group) {
+        const int policy = option->focusPolicy();
+        option->setFocusPolicy(static_cast<Qt::FocusPolicy>(!chosen || enterable(option) ? policy | Qt::TabFocus
+                                                                                         : policy & ~Qt::TabFocus));
+    }
 }
 
 void OptionButton::choose() {

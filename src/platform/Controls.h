@@ -207,7 +207,8 @@ public:
     Label* asNote();
     /// Quiet text on one line, after a field.
     Label* asUnit();
-    /// Quiet text on one line, whose runs of blanks are drawn in full: they part its entries.
+    /// Quiet text whose runs of blanks are drawn in full: they part its entries. It takes one line where it fits, and
+    /// otherwise breaks between its entries.
     Label* asLegend();
     /// Bold and centred on a colour, at the head of a table's row or column. It is never smaller than its text.
     Label* asHeading(Bgr backColor, QSize size = kCellSize);
@@ -333,6 +334,8 @@ private:
 QStringList countEntries(int first, int last);
 
 /// One of the exclusive options of a card.
+/// One of the options that exclude each other under one parent. Tab and Backtab enter the group on its chosen option,
+/// or, where none is chosen, on the first or the last that they meet; the arrows then move among the options.
 class OptionButton : public QRadioButton {
 public:
     OptionButton(QWidget* window, const QString& name, const QString& caption);
@@ -341,8 +344,15 @@ public:
     void onChosen(std::function<void()> reaction) { reaction_ = std::move(reaction); }
     void choose();
 
+protected:
+    bool event(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     void react() const;
+    /// Leaves Tab only the chosen option of the group, or all of them where none is chosen. Qt leaves it the one that
+    /// last had the focus, from the time that it takes the focus.
+    void settleTabStop() const;
 
     std::function<void()> reaction_;
 };

@@ -264,7 +264,8 @@ void collectTabStops(const QLayout* layout, std::vector<QWidget*>& stops) {
         QLayoutItem* const item = layout->itemAt(i);
         QWidget* widget = item->widget();
         if (const auto* scrollArea = qobject_cast<QScrollArea*>(widget)) widget = scrollArea->widget();
-        if (widget && (widget->focusPolicy() & Qt::TabFocus)) {
+        // An option that isn't chosen takes its turn where it is laid out, should it be chosen.
+        if (widget && ((widget->focusPolicy() & Qt::TabFocus) || qobject_cast<const QRadioButton*>(widget))) {
             stops.push_back(widget);
         } else {
             collectTabStops(widget ? widget->layout() : item->layout(), stops);

@@ -162,7 +162,8 @@ Card* card(const Item& content, int padding = 16);
 /// The card of a data window's table: it takes the room left over, and keeps the room that the table needs.
 Item tableCard(const Item& table);
 
-/// The controls under `parent` that Tab can reach, in the order in which its layouts hold them.
+/// The controls under `parent` that Tab can reach, in the order in which its layouts hold them: of a group of options,
+/// each option, which Tab reaches once it is chosen.
 std::vector<QWidget*> tabStops(const QWidget* parent);
 
 }  // namespace tremio

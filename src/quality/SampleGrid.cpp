@@ -46,19 +46,21 @@ Labels SampleGrid::makeHeadings(QWidget* window, const QString& name, const QStr
     return headingArray(window, name, kGroups, caption, kColumnHeadingColor, kValueSize);
 }
 
-Grid* SampleGrid::arrange(const Labels& alternatives) const {
-    constexpr int kGroupColumns = 4;  // The last is the gap before the next group.
-    auto* table = new Grid(3);
-    const auto placeRow = [table](int group, int row, const Items& items) {
-        for (int i = 0; i < std::ssize(items); ++i) table->place(items[i], row, group * kGroupColumns + i);
-    };
+QLayout* SampleGrid::arrange(const Labels& alternatives) const {
+    // The groups stand side by side where the room holds them, and otherwise one under another, each at the top of its
+    // line.
+    auto* const table = new Flow(kSpacing);
     for (int group = 0; group < kGroups; ++group) {
-        if (group > 0) table->setColumnMinimumWidth(group * kGroupColumns - 1, 2 * kSpacing);
-        placeRow(group, 0, {Lblk[group], first.headings[group], second.headings[group]});
-        if (!alternatives.empty()) placeRow(group, 0, {spring(), spring(), alternatives[group]});
-    }
-    for (int i = 0; i < kMostSamples; ++i) {
-        placeRow(i / kGroupRows, i % kGroupRows + 1, {K[i], first.cells[i], second.cells[i]});
+        auto* const rows = new Grid(3);
+        const auto placeRow = [rows](int row, const Items& items) {
+            for (int i = 0; i < std::ssize(items); ++i) rows->place(items[i], row, i);
+        };
+        placeRow(0, {Lblk[group], first.headings[group], second.headings[group]});
+        if (!alternatives.empty()) placeRow(0, {spring(), spring(), alternatives[group]});
+        for (int i = group * kGroupRows; i < (group + 1) * kGroupRows; ++i) {
+            placeRow(i % kGroupRows + 1, {K[i], first.cells[i], second.cells[i]});
+        }
+        table->insert(-1, topLeft(rows), 2 * kSpacing);
     }
     return table;
 }

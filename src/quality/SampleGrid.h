@@ -22,7 +22,7 @@ struct SampleColumn {
     void remove(const std::vector<int>& positions, int count) const;
 };
 
-/// The table of samples: 45 rows in three groups of 15, side by side. A row is its number and two cells.
+/// The table of samples: 45 rows in three groups of 15, side by side where they fit. A row is its number and two cells.
 class SampleGrid {
 public:
     struct ColumnNames {
@@ -36,8 +36,9 @@ public:
     /// A heading for each group.
     static Labels makeHeadings(QWidget* window, const QString& name, const QString& caption);
 
-    /// The table's layout. `alternatives` take turns with the second column's headings, in their place.
-    Grid* arrange(const Labels& alternatives = {}) const;
+    /// The table's layout, a grid for each group. `alternatives` take turns with the second column's headings, in their
+    /// place.
+    QLayout* arrange(const Labels& alternatives = {}) const;
 
     /// Shows exactly the first `count` rows and the headings of their groups.
     void showRows(int count, bool withSecond) const;

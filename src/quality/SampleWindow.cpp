@@ -30,15 +30,16 @@ void SampleWindow::removeSamples(ChartKind kind, const std::vector<int>& positio
     Nmuestras->setValue(cellText(count - static_cast<int>(positions.size())));
 }
 
-void SampleWindow::setForm(const Items& settings, const Labels& legends, Grid* table) {
+void SampleWindow::setForm(const Items& settings, const Labels& legends, QLayout* table) {
     Items left = {card(titleField("Label1(1)"))};
     left.insert(left.end(), settings.begin(), settings.end());
     left.back() = grow(left.back());
 
     Items right;
     for (Label* legend : legends) right.push_back(legend->asLegend());
-    right.push_back(grow(topLeft(table)));
-    setBody({grow(flow({column(left), grow(card(column(right, 8)))}))});
+    right.insert(right.end(), {table, spring()});
+    // Each takes the page's width where the table goes below; beside it, the table takes most of the room left.
+    setBody({grow(flow({grow(column(left)), grow(card(column(right, 8)), 3)}))});
 }
 
 Item SampleWindow::countField(const QString& caption, const QString& tip) {

@@ -36,7 +36,7 @@ protected:
     virtual void Rediseñar_Click() = 0;
 
     /// The title and the cards of settings at the left; the legends, which take turns, and the table at the right.
-    void setForm(const Items& settings, const Labels& legends, Grid* table);
+    void setForm(const Items& settings, const Labels& legends, QLayout* table);
 
     /// `Nmuestras` under its caption, with `Rediseñar` beside it.
     Item countField(const QString& caption, const QString& tip);

@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QChartView>
 #include <QLineSeries>
+#include <QScrollArea>
 
 #include "support/WindowTest.h"
 
@@ -348,6 +349,61 @@ TEST_F(ControlCalTest, AFileRestoresItsCaseAndNeedsExactlyOne) {
     EXPECT_EQ(load(constant), "");
     EXPECT_TRUE(shown("TMuestra"));
     EXPECT_EQ(save(), constant);
+}
+
+/// Where a group of the table fits beside the settings, the table stands there, its first row in sight as the window
+/// opens; where it goes below them, the settings take the page's width.
+TEST_F(ControlCalTest, TheTableStandsBesideTheSettingsWhereAGroupFitsThere) {
+    struct Case {
+        const char* window;
+        const char* problem;
+        QSize size;
+        bool beside;
+    };
+    const Case cases[] = {
+        {"ControlCal_V", "example", {800, 600}, true},      {"ControlCal_V", "largest", {940, 600}, true},
+        {"ControlCal_V", "largest", {1280, 700}, true},     {"ControlCal_V", "largest", {640, 400}, true},
+        {"ControlCal_AtribP", "example", {800, 600}, true}, {"ControlCal_AtribP", "largest", {940, 600}, true},
+        {"ControlCal_AtribP", "example", {700, 600}, true}, {"ControlCal_AtribP", "largest", {640, 400}, false},
+        {"ControlCal_NDef", "example", {800, 600}, true},   {"ControlCal_NDef", "largest", {940, 600}, true},
+        {"ControlCal_NDef", "example", {640, 400}, true},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(std::string(one.window) + " with its " + one.problem + " at " + std::to_string(one.size.width()));
+        open(one.window);
+        window().resize(one.size);
+        take(one.problem);
+        QApplication::processEvents();
+        const QWidget& page = *window().findChild<QScrollArea*>()->widget();
+        const auto placeOf = [&](const QWidget& widget) { return QRect(widget.mapTo(&page, QPoint()), widget.size()); };
+        const QWidget& first = control("K(0)");
+        const auto* const table = dynamic_cast<const Card*>(first.parentWidget());
+        ASSERT_NE(table, nullptr);
+        const QRect tablePlace = placeOf(*table);
+        const QRect view(page.mapFrom(page.parentWidget(), QPoint()), page.parentWidget()->size());
+        EXPECT_TRUE(tablePlace.left() >= view.left() && tablePlace.right() <= view.right())
+            << tablePlace.left() << " to " << tablePlace.right() << " in " << view.left() << " to " << view.right();
+        // The cards of the title, of the count and of the options.
+        for (const char* name : {"Titulo1", "Nmuestras", "Option1"}) {
+            const QWidget* settings = control(name).parentWidget();
+            while (!dynamic_cast<const Card*>(settings)) settings = settings->parentWidget();
+            const QRect place = placeOf(*settings);
+            if (one.beside) {
+                EXPECT_LT(place.right(), tablePlace.left()) << name;
+            } else {
+                EXPECT_EQ(std::pair(place.left(), place.right()), std::pair(tablePlace.left(), tablePlace.right()))
+                    << name;
+            }
+        }
+        if (!one.beside) continue;
+        EXPECT_EQ(tablePlace.top(), placeOf(*control("Titulo1").parentWidget()).top());
+        for (const QLineEdit* cell : table->findChildren<QLineEdit*>(QRegularExpression(R"(\(0\)$)"))) {
+            if (cell->isVisible()) {
+                EXPECT_TRUE(view.contains(placeOf(*cell))) << cell->objectName().toStdString();
+            }
+        }
+        EXPECT_TRUE(view.contains(placeOf(first)));
+    }
 }
 
 }  // namespace
