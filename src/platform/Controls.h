@@ -333,7 +333,6 @@ private:
 /// The entries "first" to "last".
 QStringList countEntries(int first, int last);
 
-/// One of the exclusive options of a card.
 /// One of the options that exclude each other under one parent. Tab and Backtab enter the group on its chosen option,
 /// or, where none is chosen, on the first or the last that they meet; the arrows then move among the options.
 class OptionButton : public QRadioButton {
