@@ -195,25 +195,39 @@ protected:
 /// A range along one axis of a view, from its first pixel to the one after its last.
 using Span = std::pair<int, int>;
 
+/// How far from its start a page holds only its margins, and the card round what stands there.
+constexpr int kPageMargins = 48;
+
 /// How far to scroll a view of `room` pixels, `scrolled` pixels from the page's start, so that it shows `range`, with
 /// `wide` (the range with its captions) where that fits; failing that, the part `within` that stands for the range, a
 /// caret, or else its beginning: half a view of it. What the view shows already stays where it is, and a view that
 /// goes back to show what only the page's margins precede goes back to the page's start.
+///
+/// A text, which the keys read through its caret, is shown with its card and what only the page's margins precede,
+/// where that fits, or else by its caret alone: so with a text a little larger than the view, the page stays at its
+/// start and at its left edge for as long as the caret is in sight there.
 int scrollToShow(Span range, Span wide, std::optional<Span> within, int room, int scrolled) {
     constexpr int kMargin = 4;
+    const auto fromPageStart = [scrolled](Span span) {
+        return span.first + scrolled <= kPageMargins ? Span(-scrolled, span.second) : span;
+    };
+    const auto fits = [room](Span span, int margin) { return span.second - span.first + 2 * margin <= room; };
+    if (within) {
+        wide = fromPageStart(wide);
+        within = fromPageStart(*within);
+    }
     Span target = range;
     int margin = 0;
-    if (wide.second - wide.first + 2 * kMargin <= room) {
+    if (fits(wide, kMargin)) {
         target = wide;
         margin = kMargin;
-    } else if (wide.second - wide.first <= room) {
+    } else if (fits(wide, 0)) {
         target = wide;
-    } else if (range.second - range.first > room) {
+    } else if (within || !fits(range, 0)) {
         target = within.value_or(Span(range.first - kMargin, range.first + room / 2));
     }
     if (target.first >= 0 && target.second <= room) return 0;
     // Where only the page's margins lie before it, to the page's start.
-    constexpr int kPageMargins = 48;
     if (target.first < 0) {
         const bool fromStart = target.first + scrolled <= kPageMargins && target.second + scrolled <= room;
         return fromStart ? -scrolled : target.first - margin;
@@ -746,9 +760,11 @@ std::optional<int> scrollTowards(const QWidget& control, QPoint globalPoint) {
             const int at = across ? point.x() : point.y();
             const int room = across ? view.width() : view.height();
             const int beyond = at < 0 ? at : std::max(0, at - room + 1);
-            // Only as far as the control goes.
-            const int hidden = beyond < 0 ? -(across ? place.left() : place.top())
-                                          : (across ? place.right() : place.bottom()) + 1 - room;
+            // Only as far as the control goes, and on to the page's start where only its margins lie before it.
+            const int scrolled = bar->value() - bar->minimum();
+            const int start = across ? place.left() : place.top();
+            int hidden = (across ? place.right() : place.bottom()) + 1 - room;
+            if (beyond < 0) hidden = start + scrolled <= kPageMargins ? scrolled : -start;
             const int before = bar->value();
             if (beyond != 0 && hidden > 0) {
                 bar->setValue(before + (beyond < 0 ? -1 : 1) * std::min(bar->singleStep(), hidden));

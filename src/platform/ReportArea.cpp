@@ -97,6 +97,9 @@ void ReportArea::keyPressEvent(QKeyEvent* event) {
         if (event->matches(key)) return turnPage(move.first, move.second);
     }
     QTextEdit::keyPressEvent(event);
+    // As a text box shows its caret after each key that it takes, also one that leaves the caret where it was, such as
+    // Ctrl+Home at the first text.
+    if (event->isAccepted() && hasFocus()) bringIntoSight(*this);
 }
 
 void ReportArea::turnPage(int direction, QTextCursor::MoveMode mode) {
