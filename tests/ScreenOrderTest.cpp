@@ -673,6 +673,49 @@ TEST_P(ReportUnderTheMouse, ADragHeldPastTheEdgeSelectsToTheReportsEnd) {
     EXPECT_EQ(page().value(), scrolled);
 }
 
+/// A right or a middle click leaves the page, the caret and the line under the pointer where they are, with the caret
+/// out of sight after the wheel, whether the report had the focus or not; the copy menu of a right click opens over
+/// the line clicked, and the page stays as it closes.
+TEST_P(ReportUnderTheMouse, ARightOrMiddleClickMovesNothing) {
+    QScrollBar& across = *window().findChild<QScrollArea*>()->horizontalScrollBar();
+    for (const bool onTheReport : {true, false}) {
+        for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            SCOPED_TRACE(std::string(button == Qt::RightButton ? "right" : "middle") +
+                         (onTheReport ? ", the focus on the report" : ", the focus elsewhere"));
+            moveFocusTo(report());
+            if (!onTheReport) press(Qt::Key_Tab);
+            // As the wheel leaves it, with the report's end at the bottom of the view.
+            const QScrollArea& body = *window().findChild<QScrollArea*>();
+            page().setValue(report()->mapTo(body.widget(), QPoint(0, report()->height())).y() -
+                            body.viewport()->height());
+            QApplication::processEvents();
+            const QRect caret = report()->cursorRect().translated(report()->viewport()->mapTo(&window(), QPoint()));
+            ASSERT_FALSE(view().intersects(caret)) << "the caret is in sight";
+            const int scrolled = page().value();
+            const int position = report()->textCursor().position();
+            const QPoint point = shownInWindow(*report()).center();
+            const QRect line = lineAt(point);
+
+            QTest::mouseClick(window().windowHandle(), button, {}, point);
+            QApplication::processEvents();
+            if (button == Qt::RightButton) {
+                ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000))
+                    << "no copy menu";
+                QWidget* const menu = QApplication::activePopupWidget();
+                EXPECT_EQ(menu->pos(), window().mapToGlobal(point));
+                EXPECT_EQ(page().value(), scrolled) << "with the menu open";
+                QTest::keyClick(menu, Qt::Key_Escape);
+                QApplication::processEvents();
+                ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+            }
+            EXPECT_EQ(page().value(), scrolled);
+            EXPECT_EQ(across.value(), across.minimum());
+            EXPECT_EQ(lineAt(point), line);
+            EXPECT_EQ(report()->textCursor().position(), position);
+        }
+    }
+}
+
 /// The visits of a report of each kind.
 std::vector<Visit> reportsOfEachKind() {
     std::vector<Visit> visits = kTour;

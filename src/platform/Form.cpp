@@ -136,8 +136,8 @@ private:
 };
 
 /// Wherever the focus goes, the pages around it scroll to show it. A window that gets its focus back, as from another
-/// program, stays where it was scrolled. A click never moves what it points at: it brings into sight only a control
-/// that it finds partly hidden, and a text only the line that it clicks, once its caret is there.
+/// program or from a menu, stays where it was scrolled. A click never moves what it points at: it brings into sight
+/// only a control that it finds partly hidden, and a text only the line that it clicks, once its caret is there.
 struct FocusInSight : QObject {
     explicit FocusInSight(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
 
@@ -145,7 +145,9 @@ struct FocusInSight : QObject {
         if (event->type() != QEvent::FocusIn || !watched->isWidgetType()) return false;
         auto& focused = *static_cast<QWidget*>(watched);
         switch (static_cast<const QFocusEvent*>(event)->reason()) {
-            case Qt::ActiveWindowFocusReason: break;
+            // Back from another program, or from a menu such as a text's copy menu, to where it was.
+            case Qt::ActiveWindowFocusReason:
+            case Qt::PopupFocusReason: break;
             case Qt::MouseFocusReason:
                 if (!qobject_cast<QTextEdit*>(&focused) && shownPart(focused) != focused.rect())
                     bringIntoSight(focused);

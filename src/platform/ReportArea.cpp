@@ -82,7 +82,10 @@ void ReportArea::paintEvent(QPaintEvent* event) {
 }
 
 void ReportArea::focusInEvent(QFocusEvent* event) {
-    reachedByKeyboard_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    // Back from its copy menu, as it was.
+    if (event->reason() != Qt::PopupFocusReason) {
+        reachedByKeyboard_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    }
     QTextEdit::focusInEvent(event);
 }
 
@@ -135,8 +138,9 @@ void ReportArea::point(Handle handle) {
 
 void ReportArea::mousePressEvent(QMouseEvent* event) {
     point([&] { QTextEdit::mousePressEvent(event); });
-    // The line clicked, where a view shows only a part of it.
-    bringIntoSight(*this, cursorRect().translated(viewport()->pos()));
+    // The line clicked, where a view shows only a part of it. Only the left button places the caret; the others leave
+    // the page where it is, with the caret out of sight if it was.
+    if (event->button() == Qt::LeftButton) bringIntoSight(*this, cursorRect().translated(viewport()->pos()));
 }
 
 void ReportArea::mouseDoubleClickEvent(QMouseEvent* event) {
