@@ -199,6 +199,56 @@ protected:
         }
     }
 
+    /// Made narrower step by step, down to its smallest width, and wider again, the window's page stays at its left
+    /// edge wherever the focus, or a text's caret with a line round it, is in sight there. Scrolled sideways by the
+    /// student, it stays where it was put, as far as the page still goes, or goes back to its left edge.
+    void expectToRestAcrossWhileResized(int height) {
+        QScrollArea* const body = bodyOf(window());
+        QScrollBar* const across = body->horizontalScrollBar();
+        std::vector<int> narrower;
+        std::vector<int> wider;
+        for (int width = 1000; width >= 640; width -= 7) narrower.push_back(width);
+        for (int width = 640; width <= 1000; width += 6) wider.push_back(width);
+        // Whether the view shows the focus when the page is scrolled so far across.
+        const auto focusShownFrom = [&](int scrolled) {
+            const QWidget& focused = *QApplication::focusWidget();
+            QRect place(focused.mapTo(body->widget(), QPoint()), focused.size());
+            if (const auto* text = qobject_cast<const QTextEdit*>(&focused)) {
+                const QRect caret = text->cursorRect();
+                place = caret.adjusted(-caret.height(), 0, caret.height(), 0)
+                            .translated(text->viewport()->mapTo(body->widget(), QPoint()));
+            }
+            return place.left() >= scrolled && place.right() < scrolled + body->viewport()->width();
+        };
+        const auto resizeTo = [&](int width) {
+            window().resize(width, height);
+            QApplication::processEvents();
+            return windowName() + " at " + std::to_string(width) + " x " + std::to_string(height) + ", " +
+                   QApplication::focusWidget()->objectName().toStdString();
+        };
+        resizeTo(narrower.front());
+        across->setValue(across->minimum());
+        for (const std::vector<int>& widths : {narrower, wider}) {
+            for (const int width : widths) {
+                const std::string where = resizeTo(width);
+                if (focusShownFrom(0)) {
+                    ASSERT_EQ(across->value(), across->minimum()) << where;
+                }
+            }
+        }
+        resizeTo(wider.front());
+        across->setValue(across->maximum());
+        const int scrolled = across->value();
+        for (const int width : wider) {
+            const std::string where = resizeTo(width);
+            const int kept = std::min(scrolled, across->maximum());
+            if (!focusShownFrom(kept)) break;  // The focus comes into sight, as it must.
+            if (across->value() != across->minimum()) {
+                ASSERT_EQ(across->value(), kept) << where;
+            }
+        }
+    }
+
     /// As a layout sees it.
     static int leastWidth(const QWidget& widget) {
         return widget.minimumWidth() > 0 ? widget.minimumWidth() : widget.minimumSizeHint().width();
@@ -278,11 +328,9 @@ protected:
         QWidget* const focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
         SCOPED_TRACE(nameOfControl(*focused));
+        if (const auto* text = qobject_cast<const QTextEdit*>(focused)) return expectTheCaretInSight(*text);
         const QRect whole = placeInWindow(*focused);
-        QRect within(whole.topLeft(), QSize(1, 1));
-        if (const auto* text = qobject_cast<const QTextEdit*>(focused)) {
-            within = text->cursorRect().translated(text->viewport()->mapTo(&window(), QPoint())) & whole;
-        }
+        const QRect within(whole.topLeft(), QSize(1, 1));
         QRect wide = whole;
         if (const auto* field = dynamic_cast<const NamedField*>(focused)) {
             for (const QWidget* caption : field->spokenName().captions()) {
@@ -299,6 +347,35 @@ protected:
             if (wide.width() < room.width() && wide.height() < room.height() && room.contains(whole)) {
                 EXPECT_TRUE(room.contains(wide)) << "its caption is out of sight: " << wide.y() << "+" << wide.height()
                                                  << " in " << room.y() << "+" << room.height();
+            }
+        }
+    }
+
+    /// A text, such as a report, shows its caret's line, and its whole card where the page from its start to the
+    /// card's end fits the view: so the page can rest at its start, and at its left edge, with a report just wider or
+    /// taller than the view.
+    void expectTheCaretInSight(const QTextEdit& text) {
+        const QRect caret = text.cursorRect().translated(text.viewport()->mapTo(&window(), QPoint()));
+        const QWidget& card = *text.parentWidget();
+        for (const QWidget* view : viewsAround(text)) {
+            const QRect room = shownInWindow(*view);
+            const QRect page = placeInWindow(*static_cast<const QScrollArea*>(view->parentWidget())->widget());
+            const QRect lead(page.topLeft(), placeInWindow(card).bottomRight());
+            const QRect shownCard = shownInWindow(card);
+            const QRect shownText = shownInWindow(text);
+            if (lead.width() <= room.width()) {
+                EXPECT_EQ(shownCard.left(), placeInWindow(card).left()) << "across";
+                EXPECT_EQ(shownCard.right(), placeInWindow(card).right()) << "across";
+            } else {
+                EXPECT_TRUE(shownText.left() <= caret.left() && shownText.right() >= caret.right())
+                    << "the caret at " << caret.left() << " is out of sight across";
+            }
+            if (lead.height() <= room.height()) {
+                EXPECT_EQ(shownCard.top(), placeInWindow(card).top()) << "down";
+                EXPECT_EQ(shownCard.bottom(), placeInWindow(card).bottom()) << "down";
+            } else {
+                EXPECT_TRUE(shownText.top() <= caret.top() && shownText.bottom() >= caret.bottom())
+                    << "the caret at " << caret.top() << " is out of sight down";
             }
         }
     }
@@ -338,6 +415,11 @@ TEST_P(EveryDataWindowOnASmallScreen, ScrollsAsOnePageAndShowsTheFocus) {
     });
 }
 
+/// It moves sideways only to show a focused control that the view doesn't show at its left edge.
+TEST_P(EveryDataWindowOnASmallScreen, RestsAtItsLeftEdgeWhileResized) {
+    expectToRestAcrossWhileResized(500);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryDataWindowOnASmallScreen, testing::ValuesIn(dataWindows()),
                          [](const auto& window) { return unaccented(window.param); });
 
@@ -358,6 +440,12 @@ TEST_P(EveryReportWindowOnASmallScreen, ScrollsAsOnePageAndShowsTheFocus) {
         expectOnePage();
         expectEveryStopInSight();
     });
+}
+
+/// With its report as wide as the view, or a little wider, as well as much wider: the caret at its first text stays
+/// in sight at the page's left edge.
+TEST_P(EveryReportWindowOnASmallScreen, RestsAtItsLeftEdgeWhileResized) {
+    for (const int height : {600, 400}) expectToRestAcrossWhileResized(height);
 }
 
 TEST_P(EveryReportWindowOnASmallScreen, KeepsWhatAReportDoesntHoldInSightAcross) {
@@ -420,21 +508,74 @@ TEST_P(EveryReportOnASmallScreen, ReadsAndSelectsFromTheKeyboard) {
     EXPECT_EQ(area->toPlainText(), text);
 }
 
-/// Where the view has just the room for it, a report that Tab reaches is shown with its whole card.
+/// Where the view has just the room for it and the page's margin above it, a report that Tab reaches is shown with
+/// its whole card.
 TEST_P(EveryReportOnASmallScreen, ShowsItsWholeCardWhereItFits) {
     ReportArea* const area = report();
     ASSERT_NE(area, nullptr);
     const QWidget& card = *area->parentWidget();
-    const QWidget& view = *window().findChild<QScrollArea*>()->viewport();
+    const QScrollArea& body = *bodyOf(window());
+    const QWidget& view = *body.viewport();
     for (const int spare : {0, 3, 9}) {
         window().resize(1180, 690);
         QApplication::processEvents();
-        window().resize(window().width(), window().height() - view.height() + card.height() + spare);
+        const int cardEnd = card.mapTo(body.widget(), QPoint(0, card.height())).y();
+        window().resize(window().width(), window().height() - view.height() + cardEnd + spare);
         QApplication::processEvents();
         if (view.height() < card.height()) continue;  // The window can't be made so small.
         while (QApplication::focusWidget() != area) press(Qt::Key_Tab);
         EXPECT_EQ(shownInWindow(card), placeInWindow(card)) << spare << " pixels to spare";
         press(Qt::Key_Tab);
+    }
+}
+
+/// With its first text, a report shows the page from its very top, where its card begins: as its window is shown
+/// again, after Ctrl+Home, and after a drag held above the view. Also where the view could show the card whole, but
+/// not with the page's margin above it, or the report but not its card.
+TEST_P(EveryReportOnASmallScreen, GoesToThePagesTopWithItsFirstText) {
+    ReportArea* const area = report();
+    ASSERT_NE(area, nullptr);
+    const QWidget& card = *area->parentWidget();
+    const QScrollArea& body = *bodyOf(window());
+    QScrollBar& down = *body.verticalScrollBar();
+    window().resize(1180, 690);
+    QApplication::processEvents();
+    const int frame = window().height() - body.viewport()->height();
+    std::vector<QSize> sizes = {{640, 400}, {800, 600}};
+    for (const int spare : {-12, 0, 9}) sizes.emplace_back(800, frame + card.height() + spare);
+    const auto homeKey = [&] {
+        QTest::keyClick(area, Qt::Key_Home, Qt::ControlModifier);
+        QApplication::processEvents();
+        return down.value() - down.minimum();
+    };
+    for (const QSize size : sizes) {
+        window().resize(size);
+        QApplication::processEvents();
+        if (down.maximum() == down.minimum() || window().size() != size) continue;
+        SCOPED_TRACE(windowName() + " at " + std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        click("gohome");
+        open(GetParam().data);
+        for (const std::string& step : GetParam().steps) take(step);
+        ASSERT_EQ(QApplication::focusWidget(), area);
+        EXPECT_EQ(down.value(), down.minimum()) << "shown again";
+
+        QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(homeKey(), 0) << "from the report's end";
+        down.setValue(down.minimum() + std::min(10, down.maximum()));  // As the wheel leaves it, the caret in sight.
+        EXPECT_EQ(homeKey(), 0) << "from a little down";
+
+        // A drag held above the view, from the middle of what it shows of the report's end.
+        QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
+        QApplication::processEvents();
+        const QPoint start = shownInWindow(*area).center();
+        const QPoint above(start.x(), shownInWindow(*body.viewport()).top() - 30);
+        QTest::mousePress(window().windowHandle(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(window().windowHandle(), start - QPoint(0, 10));
+        QTest::mouseMove(window().windowHandle(), above);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return down.value() == down.minimum(); }, 5000))
+            << "a drag stops " << down.value() - down.minimum() << " pixels down";
+        QTest::mouseRelease(window().windowHandle(), Qt::LeftButton, {}, above);
+        QApplication::processEvents();
     }
 }
 
@@ -532,6 +673,49 @@ TEST_P(ReportUnderTheMouse, ADragHeldPastTheEdgeSelectsToTheReportsEnd) {
     EXPECT_EQ(page().value(), scrolled);
 }
 
+/// A right or a middle click leaves the page, the caret and the line under the pointer where they are, with the caret
+/// out of sight after the wheel, whether the report had the focus or not; the copy menu of a right click opens over
+/// the line clicked, and the page stays as it closes.
+TEST_P(ReportUnderTheMouse, ARightOrMiddleClickMovesNothing) {
+    QScrollBar& across = *window().findChild<QScrollArea*>()->horizontalScrollBar();
+    for (const bool onTheReport : {true, false}) {
+        for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            SCOPED_TRACE(std::string(button == Qt::RightButton ? "right" : "middle") +
+                         (onTheReport ? ", the focus on the report" : ", the focus elsewhere"));
+            moveFocusTo(report());
+            if (!onTheReport) press(Qt::Key_Tab);
+            // As the wheel leaves it, with the report's end at the bottom of the view.
+            const QScrollArea& body = *window().findChild<QScrollArea*>();
+            page().setValue(report()->mapTo(body.widget(), QPoint(0, report()->height())).y() -
+                            body.viewport()->height());
+            QApplication::processEvents();
+            const QRect caret = report()->cursorRect().translated(report()->viewport()->mapTo(&window(), QPoint()));
+            ASSERT_FALSE(view().intersects(caret)) << "the caret is in sight";
+            const int scrolled = page().value();
+            const int position = report()->textCursor().position();
+            const QPoint point = shownInWindow(*report()).center();
+            const QRect line = lineAt(point);
+
+            QTest::mouseClick(window().windowHandle(), button, {}, point);
+            QApplication::processEvents();
+            if (button == Qt::RightButton) {
+                ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000))
+                    << "no copy menu";
+                QWidget* const menu = QApplication::activePopupWidget();
+                EXPECT_EQ(menu->pos(), window().mapToGlobal(point));
+                EXPECT_EQ(page().value(), scrolled) << "with the menu open";
+                QTest::keyClick(menu, Qt::Key_Escape);
+                QApplication::processEvents();
+                ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+            }
+            EXPECT_EQ(page().value(), scrolled);
+            EXPECT_EQ(across.value(), across.minimum());
+            EXPECT_EQ(lineAt(point), line);
+            EXPECT_EQ(report()->textCursor().position(), position);
+        }
+    }
+}
+
 /// The visits of a report of each kind.
 std::vector<Visit> reportsOfEachKind() {
     std::vector<Visit> visits = kTour;
@@ -607,26 +791,6 @@ TEST_F(SmallScreen, AMessageBringsItsFieldIntoSight) {
     expectTheFocusInSight();
 }
 
-/// With its focus in sight, the page stays at its left edge whatever the window's width: it moves sideways only to show
-/// a focused control that the view doesn't show.
-TEST_F(SmallScreen, ThePageRestsAtItsLeftEdgeAsTheWindowIsResized) {
-    for (const char* name : {"Juegos_2", "Juegos_3", "C_Experiencia", "GI_MRP", "Juegos_n"}) {
-        open(name);
-        take("largest");
-        QScrollBar* const across = window().findChild<QScrollArea*>()->horizontalScrollBar();
-        std::vector<int> widths;
-        for (int width = 1000; width >= 640; width -= 3) widths.push_back(width);
-        for (int width = 641; width <= 1000; width += 5) widths.push_back(width);
-        for (const int width : widths) {
-            window().resize(width, 500);
-            QApplication::processEvents();
-            const QWidget& focused = *QApplication::focusWidget();
-            if (shownInWindow(focused) != placeInWindow(focused)) continue;  // Scrolled into sight, as it must be.
-            ASSERT_EQ(across->value(), 0) << name << " at " << width << " px, " << nameOfControl(focused);
-        }
-    }
-}
-
 class EveryDataWindowOnScreen : public ScreenOrder, public testing::WithParamInterface<std::string> {
 protected:
     EveryDataWindowOnScreen() {
@@ -665,6 +829,10 @@ TEST_P(EveryReportWindowOnScreen, TabFollowsTheScreen) {
 
 TEST_P(EveryReportWindowOnScreen, NothingIsCutAtItsSmallestSize) {
     expectNothingCutAtTheSmallestSize();
+}
+
+TEST_P(EveryReportWindowOnScreen, RestsAtItsLeftEdgeWhileResized) {
+    for (const int height : {600, 400}) expectToRestAcrossWhileResized(height);
 }
 
 /// A title too long for the band is shortened at its end, as a title bar shortens it, and its reader hears it whole.

@@ -136,8 +136,8 @@ private:
 };
 
 /// Wherever the focus goes, the pages around it scroll to show it. A window that gets its focus back, as from another
-/// program, stays where it was scrolled. A click never moves what it points at: it brings into sight only a control
-/// that it finds partly hidden, and a text only the line that it clicks, once its caret is there.
+/// program or from a menu, stays where it was scrolled. A click never moves what it points at: it brings into sight
+/// only a control that it finds partly hidden, and a text only the line that it clicks, once its caret is there.
 struct FocusInSight : QObject {
     explicit FocusInSight(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
 
@@ -145,7 +145,9 @@ struct FocusInSight : QObject {
         if (event->type() != QEvent::FocusIn || !watched->isWidgetType()) return false;
         auto& focused = *static_cast<QWidget*>(watched);
         switch (static_cast<const QFocusEvent*>(event)->reason()) {
-            case Qt::ActiveWindowFocusReason: break;
+            // Back from another program, or from a menu such as a text's copy menu, to where it was.
+            case Qt::ActiveWindowFocusReason:
+            case Qt::PopupFocusReason: break;
             case Qt::MouseFocusReason:
                 if (!qobject_cast<QTextEdit*>(&focused) && shownPart(focused) != focused.rect())
                     bringIntoSight(focused);
@@ -195,25 +197,39 @@ protected:
 /// A range along one axis of a view, from its first pixel to the one after its last.
 using Span = std::pair<int, int>;
 
+/// How far from its start a page holds only its margins, and the card round what stands there.
+constexpr int kPageMargins = 48;
+
 /// How far to scroll a view of `room` pixels, `scrolled` pixels from the page's start, so that it shows `range`, with
 /// `wide` (the range with its captions) where that fits; failing that, the part `within` that stands for the range, a
 /// caret, or else its beginning: half a view of it. What the view shows already stays where it is, and a view that
 /// goes back to show what only the page's margins precede goes back to the page's start.
+///
+/// A text, which the keys read through its caret, is shown with its card and what only the page's margins precede,
+/// where that fits, or else by its caret alone: so with a text a little larger than the view, the page stays at its
+/// start and at its left edge for as long as the caret is in sight there.
 int scrollToShow(Span range, Span wide, std::optional<Span> within, int room, int scrolled) {
     constexpr int kMargin = 4;
+    const auto fromPageStart = [scrolled](Span span) {
+        return span.first + scrolled <= kPageMargins ? Span(-scrolled, span.second) : span;
+    };
+    const auto fits = [room](Span span, int margin) { return span.second - span.first + 2 * margin <= room; };
+    if (within) {
+        wide = fromPageStart(wide);
+        within = fromPageStart(*within);
+    }
     Span target = range;
     int margin = 0;
-    if (wide.second - wide.first + 2 * kMargin <= room) {
+    if (fits(wide, kMargin)) {
         target = wide;
         margin = kMargin;
-    } else if (wide.second - wide.first <= room) {
+    } else if (fits(wide, 0)) {
         target = wide;
-    } else if (range.second - range.first > room) {
+    } else if (within || !fits(range, 0)) {
         target = within.value_or(Span(range.first - kMargin, range.first + room / 2));
     }
     if (target.first >= 0 && target.second <= room) return 0;
     // Where only the page's margins lie before it, to the page's start.
-    constexpr int kPageMargins = 48;
     if (target.first < 0) {
         const bool fromStart = target.first + scrolled <= kPageMargins && target.second + scrolled <= room;
         return fromStart ? -scrolled : target.first - margin;
@@ -747,9 +763,11 @@ std::optional<int> scrollTowards(const QWidget& control, QPoint globalPoint) {
             const int at = across ? point.x() : point.y();
             const int room = across ? view.width() : view.height();
             const int beyond = at < 0 ? at : std::max(0, at - room + 1);
-            // Only as far as the control goes.
-            const int hidden = beyond < 0 ? -(across ? place.left() : place.top())
-                                          : (across ? place.right() : place.bottom()) + 1 - room;
+            // Only as far as the control goes, and on to the page's start where only its margins lie before it.
+            const int scrolled = bar->value() - bar->minimum();
+            const int start = across ? place.left() : place.top();
+            int hidden = (across ? place.right() : place.bottom()) + 1 - room;
+            if (beyond < 0) hidden = start + scrolled <= kPageMargins ? scrolled : -start;
             const int before = bar->value();
             if (beyond != 0 && hidden > 0) {
                 bar->setValue(before + (beyond < 0 ? -1 : 1) * std::min(bar->singleStep(), hidden));

@@ -124,7 +124,8 @@ QBoxLayout* topLeft(const Item& item);
 QWidget* scrolling(QBoxLayout* content);
 
 /// Scrolls each page that holds the control, the innermost first, until it shows the whole control, with its
-/// captions where they fit beside it. A control too large for the page shows its beginning, or a text its caret.
+/// captions where they fit beside it. A control too large for the page shows its beginning. A text shows its card
+/// where that fits with the page's margins before it, or else its caret.
 /// Whatever takes the focus comes into sight so, but for a click, which brings in only what it finds partly hidden.
 void bringIntoSight(QWidget& control);
 /// Only that part of the control, in its own coordinates: the line of a text that a click points at.

@@ -82,7 +82,10 @@ void ReportArea::paintEvent(QPaintEvent* event) {
 }
 
 void ReportArea::focusInEvent(QFocusEvent* event) {
-    reachedByKeyboard_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    // Back from its copy menu, as it was.
+    if (event->reason() != Qt::PopupFocusReason) {
+        reachedByKeyboard_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    }
     QTextEdit::focusInEvent(event);
 }
 
@@ -97,6 +100,9 @@ void ReportArea::keyPressEvent(QKeyEvent* event) {
         if (event->matches(key)) return turnPage(move.first, move.second);
     }
     QTextEdit::keyPressEvent(event);
+    // As a text box shows its caret after each key that it takes, also one that leaves the caret where it was, such as
+    // Ctrl+Home at the first text.
+    if (event->isAccepted() && hasFocus()) bringIntoSight(*this);
 }
 
 void ReportArea::turnPage(int direction, QTextCursor::MoveMode mode) {
@@ -132,8 +138,9 @@ void ReportArea::point(Handle handle) {
 
 void ReportArea::mousePressEvent(QMouseEvent* event) {
     point([&] { QTextEdit::mousePressEvent(event); });
-    // The line clicked, where a view shows only a part of it.
-    bringIntoSight(*this, cursorRect().translated(viewport()->pos()));
+    // The line clicked, where a view shows only a part of it. Only the left button places the caret; the others leave
+    // the page where it is, with the caret out of sight if it was.
+    if (event->button() == Qt::LeftButton) bringIntoSight(*this, cursorRect().translated(viewport()->pos()));
 }
 
 void ReportArea::mouseDoubleClickEvent(QMouseEvent* event) {
