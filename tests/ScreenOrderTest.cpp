@@ -716,6 +716,40 @@ TEST_P(ReportUnderTheMouse, ARightOrMiddleClickMovesNothing) {
     }
 }
 
+/// Once the student scrolls the page with the wheel, the page rests where they put it as the window is resized, though
+/// the caret is out of sight; a key that moves the caret brings it back, and the page follows it again.
+TEST_P(ReportUnderTheMouse, AResizeAfterTheWheelLeavesThePageWhereTheStudentPutIt) {
+    moveFocusTo(report());
+    QApplication::processEvents();
+    const QScrollArea& body = *window().findChild<QScrollArea*>();
+    const QPoint point = body.viewport()->rect().center();
+    for (int notch = 0; notch < 4; ++notch) {
+        QWheelEvent wheel(point, body.viewport()->mapToGlobal(point), {}, {0, -120}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(body.viewport(), &wheel);
+    }
+    QApplication::processEvents();
+    const auto caretShown = [&] {
+        return view().contains(report()->cursorRect().translated(report()->viewport()->mapTo(&window(), QPoint())));
+    };
+    ASSERT_FALSE(caretShown()) << "the wheel left the caret in sight";
+    const int scrolled = page().value();
+    const QSize smallest = window().size();
+    for (int step = 1; step <= 12; ++step) {
+        window().resize(smallest + QSize(8 * step, 3 * step));
+        QApplication::processEvents();
+        EXPECT_EQ(page().value(), std::min(scrolled, page().maximum())) << "at " << window().width() << " px";
+    }
+
+    press(Qt::Key_Down);
+    ASSERT_TRUE(caretShown());
+    for (int step = 11; step >= 0; --step) {
+        window().resize(smallest + QSize(8 * step, 3 * step));
+        QApplication::processEvents();
+        EXPECT_TRUE(caretShown()) << "at " << window().width() << " px";
+    }
+}
+
 /// The visits of a report of each kind.
 std::vector<Visit> reportsOfEachKind() {
     std::vector<Visit> visits = kTour;

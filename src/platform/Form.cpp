@@ -30,9 +30,16 @@ QBoxLayout* boxOf(QBoxLayout::Direction direction, const Items& items, int spaci
     return box;
 }
 
-/// Brings the focused control into sight if the page holds it.
+/// Whether a page brings its focus back into sight as it is resized or laid out anew: until the student scrolls it
+/// with the wheel or a scroll bar, and again once the focus comes into sight.
+bool followsTheFocus(const QWidget& page);
+/// The pages that hold the control follow the focus again.
+void followFocus(const QWidget& control);
+
+/// Brings the focused control into sight if the page holds it and follows the focus.
 void keepFocusIn(const QWidget& page) {
-    if (QWidget* const focused = QApplication::focusWidget(); focused && page.isAncestorOf(focused)) {
+    if (QWidget* const focused = QApplication::focusWidget();
+        focused && page.isAncestorOf(focused) && followsTheFocus(page)) {
         bringIntoSight(*focused);
     }
 }
@@ -149,8 +156,13 @@ struct FocusInSight : QObject {
             case Qt::ActiveWindowFocusReason:
             case Qt::PopupFocusReason: break;
             case Qt::MouseFocusReason:
-                if (!qobject_cast<QTextEdit*>(&focused) && shownPart(focused) != focused.rect())
+                if (qobject_cast<QTextEdit*>(&focused)) break;
+                // What is clicked in sight is followed where it is.
+                if (shownPart(focused) == focused.rect()) {
+                    followFocus(focused);
+                } else {
                     bringIntoSight(focused);
+                }
                 break;
             default: bringIntoSight(focused);
         }
@@ -168,9 +180,17 @@ public:
         content->setAutoFillBackground(false);
         viewport()->setAutoFillBackground(false);
         applicationOwned<FocusInSight>();
+        // The wheel and the bars, which the program's own scrolling doesn't touch, leave the page where the student
+        // puts it.
+        for (const QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+            connect(bar, &QAbstractSlider::actionTriggered, this, [this] { follows_ = false; });
+        }
     }
 
     QSize sizeHint() const override { return widget()->sizeHint(); }
+
+    bool follows() const { return follows_; }
+    void follow() { follows_ = true; }
 
 protected:
     /// At any size, the page shows what has the focus.
@@ -192,7 +212,22 @@ protected:
 
     /// Qt's scroll area would then show only the caret of a text box, and 50 pixels round it.
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
+private:
+    bool follows_ = true;
 };
+
+bool followsTheFocus(const QWidget& page) {
+    const QWidget* const view = page.parentWidget();
+    const auto* const area = dynamic_cast<const ScrollArea*>(view ? view->parentWidget() : nullptr);
+    return !area || area->follows();
+}
+
+void followFocus(const QWidget& control) {
+    for (QWidget* up = control.parentWidget(); up; up = up->parentWidget()) {
+        if (auto* const area = dynamic_cast<ScrollArea*>(up)) area->follow();
+    }
+}
 
 /// A range along one axis of a view, from its first pixel to the one after its last.
 using Span = std::pair<int, int>;
@@ -249,6 +284,7 @@ void showInPages(QWidget& control, const QRect& part, const std::vector<const QW
     for (QWidget* up = control.parentWidget(); up; up = up->parentWidget()) {
         auto* const area = qobject_cast<QScrollArea*>(up);
         if (!area || !area->widget() || !area->widget()->isAncestorOf(&control)) continue;
+        if (auto* const ours = dynamic_cast<ScrollArea*>(area)) ours->follow();
         const QWidget& view = *area->viewport();
         // What the views within this one show of the part.
         QRect whole = placeIn(view, control, part);
