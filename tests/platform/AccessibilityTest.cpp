@@ -1,5 +1,6 @@
 #include "platform/Accessibility.h"
 
+#include <QtTest/qtestkeyboard.h>
 #include <QAccessible>
 #include <QLineEdit>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include "platform/CellTable.h"
 #include "platform/Controls.h"
 #include "platform/LineChart.h"
+#include "platform/ReportArea.h"
 #include "support/WindowTest.h"
 
 namespace tremio {
@@ -208,6 +210,65 @@ TEST(TextForAReader, IsOneRunOfAttributesAtEveryOffset) {
                 EXPECT_EQ(text.text(start, end), shown);
             }
         }
+    }
+}
+
+/// A report opens with blank lines that the caret never rests in: a key that would take it there leaves it at the
+/// first text, and a reader hears of it once if it moved, and not at all if it didn't.
+TEST(ReportForAReader, IsToldOfEachMoveOfTheCaretOnceAndOfNoneWhereNothingMoves) {
+    Report report;
+    report.techniqueHeading("TEORÍA DE COLAS");
+    report.line("Tasa de llegadas:", jumps(2), "45");
+    report.line("Tasa de servicio:", jumps(2), "18");
+    QWidget window;
+    auto* const area = new ReportArea(&window, "Solucion1");
+    area->write(report);
+    area->resize(area->sizeHint());
+    window.show();
+    area->setFocus();
+    // A text edit tells a reader of each change of its caret, where the caret then stands.
+    std::vector<int> told;
+    QObject::connect(area, &QTextEdit::cursorPositionChanged, area,
+                     [&] { told.push_back(area->textCursor().position()); });
+    const QString text = area->toPlainText();
+    const int firstText = static_cast<int>(text.indexOf(QRegularExpression("\\S")));
+    const int secondLine = static_cast<int>(text.indexOf("Tasa de llegadas"));
+    const int end = static_cast<int>(text.size());
+    ASSERT_GT(firstText, text.lastIndexOf('\n', firstText) + 1) << "the first text's line starts with no blank";
+
+    struct Case {
+        const char* name;
+        int from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::optional<int> to;  ///< Where the caret lands, if it moves.
+    };
+    const Case cases[] = {
+        {"Up", firstText, Qt::Key_Up, {}, {}},
+        {"Home", firstText, Qt::Key_Home, {}, {}},
+        {"Page Up", firstText, Qt::Key_PageUp, {}, {}},
+        {"Ctrl+Home", firstText, Qt::Key_Home, Qt::ControlModifier, {}},
+        {"Shift+Up", firstText, Qt::Key_Up, Qt::ShiftModifier, {}},
+        {"Shift+Home", firstText, Qt::Key_Home, Qt::ShiftModifier, {}},
+        {"Left", firstText, Qt::Key_Left, {}, {}},
+        {"Ctrl+Left", firstText, Qt::Key_Left, Qt::ControlModifier, {}},
+        {"Ctrl+Shift+Home", firstText, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, {}},
+        {"Ctrl+End", firstText, Qt::Key_End, Qt::ControlModifier, end},
+        {"Page Down at the end", end, Qt::Key_PageDown, {}, {}},
+        {"Home on the second line", secondLine + 3, Qt::Key_Home, {}, text.lastIndexOf('\n', secondLine) + 1},
+        {"Ctrl+Home from the end", end, Qt::Key_Home, Qt::ControlModifier, firstText},
+        {"Page Up from the end", end, Qt::Key_PageUp, {}, firstText},
+        {"Shift+Ctrl+Home from the end", end, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, firstText},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        QTextCursor start(area->document());
+        start.setPosition(test.from);
+        area->setTextCursor(start);
+        told.clear();
+        QTest::keyClick(area, test.key, test.modifiers);
+        EXPECT_EQ(area->textCursor().position(), test.to.value_or(test.from));
+        EXPECT_EQ(told, test.to ? std::vector{*test.to} : std::vector<int>{});
     }
 }
 
