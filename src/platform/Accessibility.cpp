@@ -674,7 +674,8 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
 }
 
 /// Tells a reader of each new focus once, as the focused object: Qt tells of the widget that takes the keys, even
-/// where a part stands for it, and of a list that takes the keys after the entry that it has just made current.
+/// where a part stands for it, and of a list that takes the keys after the entry that it has just made current. A
+/// change of a text's selection is told only of the focused object that the reader was told of.
 class FocusTeller : public QObject {
 public:
     explicit FocusTeller(QObject* application) : QObject(application) {
@@ -691,7 +692,18 @@ public:
 
 private:
     static void tell(QAccessibleEvent* event) {
-        if (!teller || event->type() != QAccessible::Focus) return passOn(event);
+        if (!teller) return passOn(event);
+        // As the focus moves, the text that it leaves is deselected and the one that it reaches may be selected, before
+        // the reader hears of the move, which says the selection; and a text selected in a window behind a message is
+        // not read ahead of its window.
+        if (event->type() == QAccessible::TextSelectionChanged) {
+            if (QAccessible::uniqueId(event->accessibleInterface()) != teller->told_ ||
+                QApplication::focusWidget() != teller->keys_) {
+                return;
+            }
+            return passOn(event);
+        }
+        if (event->type() != QAccessible::Focus) return passOn(event);
         QWidget* const keys = QApplication::focusWidget();
         const bool ofKeys = keys && event->object() == keys;
         QAccessibleInterface* const focused = ofKeys ? focusedObject() : event->accessibleInterface();
