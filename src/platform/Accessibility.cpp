@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QTextBoundaryFinder>
 #include <set>
 
 #include "platform/ApplicationOwned.h"
@@ -68,8 +69,124 @@ public:
     }
 };
 
+/// A span of a text, from its first offset to the one after its last.
+struct Span {
+    int start = 0;
+    int end = 0;
+};
+
+bool isLineBreak(QChar character) {
+    return character == u'\n' || character == u'\r' || character == QChar::ParagraphSeparator ||
+           character == QChar::LineSeparator;
+}
+
+bool isBlank(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar character) { return character.isSpace(); });
+}
+
+/// The pieces between the boundaries that Qt finds in the text.
+std::vector<Span> segmentsOf(const QString& text, QTextBoundaryFinder::BoundaryType type) {
+    std::vector<Span> segments;
+    QTextBoundaryFinder boundaries(type, text);
+    for (int start = 0, end = 0; start < text.size(); start = end) {
+        end = static_cast<int>(boundaries.toNextBoundary());
+        if (end <= start) end = static_cast<int>(text.size());
+        segments.push_back({start, end});
+    }
+    return segments;
+}
+
+/// The items of a kind, in order, as a report's text finds them: a character's item at the end of the text is the
+/// empty one there; a word leaves out the blanks after it, and a sentence or a line the line break after it.
+std::vector<Span> itemsOf(const QString& text, QAccessible::TextBoundaryType kind) {
+    const int length = static_cast<int>(text.size());
+    std::vector<Span> items;
+    switch (kind) {
+        case QAccessible::CharBoundary:
+            items = segmentsOf(text, QTextBoundaryFinder::Grapheme);
+            items.push_back({length, length});
+            break;
+        case QAccessible::WordBoundary:
+        case QAccessible::SentenceBoundary:
+            for (Span segment : segmentsOf(text, kind == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+                                                                                   : QTextBoundaryFinder::Sentence)) {
+                const auto lineEnd =
+                    std::find_if(text.begin() + segment.start, text.begin() + segment.end, isLineBreak);
+                segment.end = static_cast<int>(lineEnd - text.begin());
+                if (kind == QAccessible::WordBoundary) {
+                    while (segment.end > segment.start && text[segment.end - 1].isSpace()) --segment.end;
+                }
+                if (!isBlank(QStringView(text).sliced(segment.start, segment.end - segment.start))) {
+                    items.push_back(segment);
+                }
+            }
+            break;
+        case QAccessible::LineBoundary:
+        case QAccessible::ParagraphBoundary:
+            for (int start = 0;; ++start) {
+                const auto end = std::find_if(text.begin() + start, text.end(), isLineBreak);
+                items.push_back({start, static_cast<int>(end - text.begin())});
+                if (end == text.end()) break;
+                start = items.back().end;
+            }
+            break;
+        case QAccessible::NoBoundary: items.push_back({0, length}); break;
+    }
+    return items;
+}
+
+/// A text's answers to a reader's questions about its characters, words, sentences, lines and paragraphs, at, before
+/// and after an offset, its end included. An offset in the blanks after an item, or at the end of the text, is in
+/// that item; one before the first, in the first. Qt's own answers for a text that isn't a document loop for good at
+/// the end of the text.
+class TextOfItems : public QAccessibleTextInterface {
+public:
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType kind, int* startOffset,
+                             int* endOffset) const override {
+        return answer(offset, kind, -1, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType kind, int* startOffset,
+                         int* endOffset) const override {
+        return answer(offset, kind, 0, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType kind, int* startOffset,
+                            int* endOffset) const override {
+        return answer(offset, kind, 1, startOffset, endOffset);
+    }
+    /// The text has no attributes of its own, so it is one run.
+    QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    /// The item at the offset, or the one `step` items away from it, or an empty span at the text's start or end.
+    QString answer(int offset, QAccessible::TextBoundaryType kind, int step, int* startOffset, int* endOffset) const {
+        const QString all = text(0, characterCount());
+        const int length = static_cast<int>(all.size());
+        // As Qt's own texts take them: the end, and the caret.
+        if (offset == -1) offset = length;
+        if (offset == -2) offset = cursorPosition();
+        *startOffset = *endOffset = -1;
+        if (offset < 0 || offset > length) return {};
+        const std::vector<Span> items = itemsOf(all, kind);
+        const auto after =
+            std::find_if(items.begin(), items.end(), [offset](Span item) { return item.start > offset; });
+        const std::ptrdiff_t at = std::max<std::ptrdiff_t>(after - items.begin() - 1, 0);
+        const std::ptrdiff_t wanted = at + step;
+        if (items.empty() || wanted < 0 || wanted >= std::ssize(items)) {
+            *startOffset = *endOffset = step < 0 ? 0 : step > 0 ? length : offset;
+            return {};
+        }
+        *startOffset = items[wanted].start;
+        *endOffset = items[wanted].end;
+        return all.mid(*startOffset, *endOffset - *startOffset);
+    }
+};
+
 /// A text that can be read but not selected or changed.
-class ReadOnlyText : public QAccessibleTextInterface {
+class ReadOnlyText : public TextOfItems {
 public:
     virtual QString shown() const = 0;
 
@@ -89,11 +206,6 @@ public:
     QRect characterRect(int /*offset*/) const override { return {}; }
     int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
     void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
-    QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
 };
 
 /// A control whose children, to a reader, are the widgets that `parts` lists, in that order.
@@ -117,7 +229,7 @@ protected:
 };
 
 /// A line of text that can be read, selected and edited, its text its value.
-class LineDescription : public Description, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+class LineDescription : public Description, public TextOfItems, public QAccessibleEditableTextInterface {
 public:
     explicit LineDescription(QLineEdit* box) : Description(box, QAccessible::EditableText) {}
 
@@ -170,10 +282,6 @@ public:
         box().setCursorPosition(endIndex);
         box().setCursorPosition(startIndex);
     }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
-        return {};
-    }
 
     void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
@@ -213,7 +321,7 @@ public:
 /// A drawn cell, described as a text box is, whether or not anything listens: named by its captions, its text its
 /// value, which can be read and edited. A reader that focuses it or places its caret gets its box. Once made, the box
 /// is the text, described on its own, and the cell only an unnamed part of the page that holds it.
-class CellDescription : public Description, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+class CellDescription : public Description, public TextOfItems, public QAccessibleEditableTextInterface {
 public:
     explicit CellDescription(GridCell* cell) : Description(cell, QAccessible::EditableText) {}
 
@@ -282,10 +390,6 @@ public:
     QRect characterRect(int offset) const override { return cell().characterRect(offset); }
     int offsetAtPoint(const QPoint& point) const override { return cell().offsetAt(point); }
     void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
-        return {};
-    }
 
     void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
@@ -548,9 +652,11 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
     if (className == QLatin1String("QListWidget") || className == QLatin1String("QComboBoxListView")) {
         return new EntriesDescription(static_cast<QListView*>(control));
     }
-    // Described as it is made, before the list takes it.
-    if (className == QLatin1String("QLineEdit") && dynamic_cast<ComboBox*>(control->parentWidget())) {
-        return new TypingDescription(static_cast<QLineEdit*>(control));
+    // Described as it is made, before the list takes it. Any other line, such as a dialog's, answers as ours do.
+    if (className == QLatin1String("QLineEdit")) {
+        auto* const line = static_cast<QLineEdit*>(control);
+        if (dynamic_cast<ComboBox*>(control->parentWidget())) return new TypingDescription(line);
+        return new LineDescription(line);
     }
     if (className == QLatin1String("QCheckBox")) {
         if (auto* const box = dynamic_cast<CheckBox*>(control)) return new CheckDescription(box);
@@ -568,7 +674,8 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
 }
 
 /// Tells a reader of each new focus once, as the focused object: Qt tells of the widget that takes the keys, even
-/// where a part stands for it, and of a list that takes the keys after the entry that it has just made current.
+/// where a part stands for it, and of a list that takes the keys after the entry that it has just made current. A
+/// change of a text's selection is told only of the focused object that the reader was told of.
 class FocusTeller : public QObject {
 public:
     explicit FocusTeller(QObject* application) : QObject(application) {
@@ -585,7 +692,18 @@ public:
 
 private:
     static void tell(QAccessibleEvent* event) {
-        if (!teller || event->type() != QAccessible::Focus) return passOn(event);
+        if (!teller) return passOn(event);
+        // As the focus moves, the text that it leaves is deselected and the one that it reaches may be selected, before
+        // the reader hears of the move, which says the selection; and a text selected in a window behind a message is
+        // not read ahead of its window.
+        if (event->type() == QAccessible::TextSelectionChanged) {
+            if (QAccessible::uniqueId(event->accessibleInterface()) != teller->told_ ||
+                QApplication::focusWidget() != teller->keys_) {
+                return;
+            }
+            return passOn(event);
+        }
+        if (event->type() != QAccessible::Focus) return passOn(event);
         QWidget* const keys = QApplication::focusWidget();
         const bool ofKeys = keys && event->object() == keys;
         QAccessibleInterface* const focused = ofKeys ? focusedObject() : event->accessibleInterface();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <QWheelEvent>
@@ -116,6 +117,35 @@ QLineEdit* typingBox(QWidget* control) {
     if (const auto* list = qobject_cast<const QComboBox*>(control)) return list->lineEdit();
     return qobject_cast<QLineEdit*>(control);
 }
+
+/// Selects a box's text as its control's window is next activated, if the control then has the window's focus: a text
+/// selected while another window, such as a message, stands in front would be read ahead of its own window.
+class SelectedOnActivation : public QObject {
+public:
+    SelectedOnActivation(QWidget& control, QLineEdit& box) : QObject(&control), control_(&control), box_(&box) {
+        control.window()->installEventFilter(this);
+    }
+
+    /// Drops the selection that waits for the control's window.
+    static void cancel(QWidget& control) {
+        const QObjectList children = control.children();
+        for (QObject* child : children) {
+            if (dynamic_cast<SelectedOnActivation*>(child)) delete child;
+        }
+    }
+
+    bool eventFilter(QObject* window, QEvent* event) override {
+        if (event->type() != QEvent::WindowActivate) return false;
+        window->removeEventFilter(this);
+        if (box_ && control_->window()->focusWidget() == control_) box_->selectAll();
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget* control_;
+    QPointer<QLineEdit> box_;
+};
 
 /// Wherever the focus goes, the drawn cells that Tab and Backtab would reach next make their boxes, so that the focus
 /// lands on a box and never on a cell that would hand it on: a reader would hear of both.
@@ -441,9 +471,17 @@ void moveFocusTo(QWidget* control) {
     control->setFocus(Qt::OtherFocusReason);
     if (window->focusWidget() != control) return;
     // A window that isn't active only notes where its focus is, and tells no control: the box that had it would keep
-    // its selection, and the activation that brings the focus here selects nothing.
+    // its selection, and the activation that brings the focus here would select nothing.
     if (QLineEdit* const box = before && before != control ? typingBox(before) : nullptr) box->deselect();
-    if (QLineEdit* const box = typingBox(control)) box->selectAll();
+    if (QLineEdit* const box = typingBox(control)) {
+        const QWidget* const inFront = QApplication::activeModalWidget();
+        SelectedOnActivation::cancel(*control);
+        if (QApplication::activeWindow() == window && (!inFront || inFront == window)) {
+            box->selectAll();
+        } else {
+            new SelectedOnActivation(*control, *box);
+        }
+    }
     // It may have had the focus already, where the page had been scrolled away from it.
     bringIntoSight(*control);
 }

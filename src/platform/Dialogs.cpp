@@ -62,7 +62,8 @@ std::optional<QString> ask(QFileDialog& dialog, const QStringList& filters) {
 }
 
 /// A message box that moves the focus to its field as it closes, while it still stands in front: the field's window
-/// then only notes it, and its activation goes there without passing the control that it had before.
+/// then only notes it, and its activation goes there without passing the control that it had before. The field's text
+/// is selected once the box has gone, so that a reader hears of the window before the field.
 class Message : public QMessageBox {
 public:
     Message(QWidget* window, const QString& text, QWidget* field)
@@ -72,8 +73,11 @@ public:
 
     /// However it is closed, it is hidden so.
     void setVisible(bool visible) override {
-        if (!visible && isVisible() && field_) moveFocusTo(field_);
+        const bool closing = !visible && isVisible() && field_;
+        if (closing) moveFocusTo(field_);
         QMessageBox::setVisible(visible);
+        // A window that stayed active behind the box isn't activated again.
+        if (closing && field_) moveFocusTo(field_);
     }
 
 private:

@@ -99,23 +99,51 @@ void ReportArea::keyPressEvent(QKeyEvent* event) {
     for (const auto& [key, move] : pageKeys) {
         if (event->matches(key)) return turnPage(move.first, move.second);
     }
+    // The keys that move the caret back stop it at the first text, rather than in the opening lines.
+    const std::pair<QKeySequence::StandardKey, std::pair<QTextCursor::MoveOperation, QTextCursor::MoveMode>>
+        backKeys[] = {
+            {QKeySequence::MoveToPreviousChar, {QTextCursor::Left, QTextCursor::MoveAnchor}},
+            {QKeySequence::MoveToPreviousWord, {QTextCursor::WordLeft, QTextCursor::MoveAnchor}},
+            {QKeySequence::MoveToPreviousLine, {QTextCursor::Up, QTextCursor::MoveAnchor}},
+            {QKeySequence::MoveToStartOfLine, {QTextCursor::StartOfLine, QTextCursor::MoveAnchor}},
+            {QKeySequence::MoveToStartOfBlock, {QTextCursor::StartOfBlock, QTextCursor::MoveAnchor}},
+            {QKeySequence::MoveToStartOfDocument, {QTextCursor::Start, QTextCursor::MoveAnchor}},
+            {QKeySequence::SelectPreviousChar, {QTextCursor::Left, QTextCursor::KeepAnchor}},
+            {QKeySequence::SelectPreviousWord, {QTextCursor::WordLeft, QTextCursor::KeepAnchor}},
+            {QKeySequence::SelectPreviousLine, {QTextCursor::Up, QTextCursor::KeepAnchor}},
+            {QKeySequence::SelectStartOfLine, {QTextCursor::StartOfLine, QTextCursor::KeepAnchor}},
+            {QKeySequence::SelectStartOfBlock, {QTextCursor::StartOfBlock, QTextCursor::KeepAnchor}},
+            {QKeySequence::SelectStartOfDocument, {QTextCursor::Start, QTextCursor::KeepAnchor}},
+        };
+    for (const auto& [key, move] : backKeys) {
+        if (!event->matches(key)) continue;
+        QTextCursor moved = textCursor();
+        moved.movePosition(move.first, move.second);
+        if (moved.position() < firstText_) return placeCaret(firstText_, move.second);
+        break;
+    }
     QTextEdit::keyPressEvent(event);
     // As a text box shows its caret after each key that it takes, also one that leaves the caret where it was, such as
     // Ctrl+Home at the first text.
     if (event->isAccepted() && hasFocus()) bringIntoSight(*this);
 }
 
+void ReportArea::placeCaret(int position, QTextCursor::MoveMode mode) {
+    QTextCursor placed = textCursor();
+    placed.setPosition(std::max(position, firstText_), mode);
+    // A caret that stays where it is tells a reader nothing, but is still brought into sight.
+    if (placed.position() == textCursor().position() && placed.anchor() == textCursor().anchor()) return followCaret();
+    setTextCursor(placed);
+}
+
 void ReportArea::turnPage(int direction, QTextCursor::MoveMode mode) {
     const int shown = shownPart(*this).height();
     const QRect caret = cursorRect();
-    QTextCursor moved = textCursor();
     const int target = caret.center().y() + direction * std::max(shown - caret.height(), caret.height());
     if (target < 0 || target >= viewport()->height()) {
-        moved.movePosition(direction > 0 ? QTextCursor::End : QTextCursor::Start, mode);
-    } else {
-        moved.setPosition(cursorForPosition({caret.center().x(), target}).position(), mode);
+        return placeCaret(direction > 0 ? static_cast<int>(document()->characterCount()) - 1 : firstText_, mode);
     }
-    setTextCursor(moved);
+    placeCaret(cursorForPosition({caret.center().x(), target}).position(), mode);
 }
 
 void ReportArea::followCaret() {

@@ -34,6 +34,8 @@ private:
     /// Moves the caret by the height of what the page shows of the report, as Page Up and Page Down do in a view of
     /// its own.
     void turnPage(int direction, QTextCursor::MoveMode mode);
+    /// Moves the caret, or the end of the selection, no further back than the first text.
+    void placeCaret(int position, QTextCursor::MoveMode mode);
     /// Keeps the caret and the selection out of the flattened opening lines, and the caret that the keys move in sight.
     void followCaret();
     /// Hands a mouse event to the text, which places the caret where it points.

@@ -1,10 +1,16 @@
 #include "platform/Accessibility.h"
 
+#include <QtTest/qtestkeyboard.h>
 #include <QAccessible>
+#include <QLineEdit>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include "platform/CellTable.h"
 #include "platform/Controls.h"
 #include "platform/LineChart.h"
+#include "platform/ReportArea.h"
 #include "support/WindowTest.h"
 
 namespace tremio {
@@ -35,6 +41,235 @@ TEST(Accessibility, ControlsAreDescribedInFullOnceSomethingListens) {
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(caption)->text(QAccessible::Name), "Stock");
     QAccessible::setActive(false);
+}
+
+/// A reader's answer: where the text lies, and the text.
+struct Span {
+    int start;
+    int end;
+    std::string text;
+    bool operator==(const Span&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Span& span) {
+    return out << '[' << span.start << ", " << span.end << ") \"" << span.text << '"';
+}
+
+/// Every kind of text that the program describes to a reader, made in a window to hold a text: the widget whose
+/// description a reader asks.
+struct TextHolder {
+    const char* kind;
+    QWidget* (*make)(QWidget& window, const QString& text);
+};
+
+const TextHolder kTextHolders[] = {
+    {"a text box", [](QWidget& window, const QString& text) -> QWidget* { return new TextBox(&window, "Box", text); }},
+    {"a drawn cell",
+     [](QWidget& window, const QString& text) -> QWidget* {
+         auto* const cell = new GridCell(&window, "Cell", kCellSize);
+         cell->setText(text);
+         return cell;
+     }},
+    {"a list",
+     [](QWidget& window, const QString& text) -> QWidget* {
+         auto* const list = new ComboBox(&window, "List", ComboBox::Typing::Refused, {text});
+         list->showEntry(0);
+         return list;
+     }},
+    {"the typed part of a list",
+     [](QWidget& window, const QString& text) -> QWidget* {
+         auto* const list = new ComboBox(&window, "List", ComboBox::Typing::Allowed);
+         list->lineEdit()->setText(text);
+         return list->lineEdit();
+     }},
+    {"a dialog's line", [](QWidget& window, const QString& text) -> QWidget* { return new QLineEdit(text, &window); }},
+};
+
+enum class Question { Before, At, After };
+
+/// Asks as a reader does, from outside, and waits no more than a reader would: nothing if no answer comes in time.
+std::optional<Span> answerInTime(QAccessibleTextInterface& text, Question question, int offset,
+                                 QAccessible::TextBoundaryType boundary) {
+    auto answer = std::make_shared<std::promise<Span>>();
+    std::future<Span> answered = answer->get_future();
+    // A text that loops keeps its thread for good; the test stops asking it.
+    std::thread([answer, &text, question, offset, boundary] {
+        int start = -9;
+        int end = -9;
+        const QString found = question == Question::Before ? text.textBeforeOffset(offset, boundary, &start, &end)
+                              : question == Question::At   ? text.textAtOffset(offset, boundary, &start, &end)
+                                                           : text.textAfterOffset(offset, boundary, &start, &end);
+        answer->set_value({start, end, found.toStdString()});
+    }).detach();
+    if (answered.wait_for(std::chrono::seconds(2)) != std::future_status::ready) return std::nullopt;
+    return answered.get();
+}
+
+QAccessibleTextInterface& textOf(QWidget* holder) {
+    QAccessibleInterface* const description = QAccessible::queryAccessibleInterface(holder);
+    if (!description || !description->textInterface()) throw std::logic_error("no text to read");
+    return *description->textInterface();
+}
+
+/// Words and sentences as a report's text finds them: a word leaves out the blanks after it; an offset among those
+/// blanks, or at the end, is in the item before. Nothing before the first item or after the last.
+TEST(TextForAReader, AnswersForEachItemAtBeforeAndAfterAnOffsetEndIncluded) {
+    using enum QAccessible::TextBoundaryType;
+    struct Case {
+        const char* text;
+        QAccessible::TextBoundaryType boundary;
+        int offset;
+        Span before, at, after;
+    };
+    const Case cases[] = {
+        {"45", CharBoundary, 0, {0, 0, ""}, {0, 1, "4"}, {1, 2, "5"}},
+        {"45", CharBoundary, 2, {1, 2, "5"}, {2, 2, ""}, {2, 2, ""}},
+        {"45", WordBoundary, 2, {0, 0, ""}, {0, 2, "45"}, {2, 2, ""}},
+        {"45", SentenceBoundary, 2, {0, 0, ""}, {0, 2, "45"}, {2, 2, ""}},
+        {"45", LineBoundary, 2, {0, 0, ""}, {0, 2, "45"}, {2, 2, ""}},
+        {"45", ParagraphBoundary, 1, {0, 0, ""}, {0, 2, "45"}, {2, 2, ""}},
+        {"45", NoBoundary, 2, {0, 0, ""}, {0, 2, "45"}, {2, 2, ""}},
+        {"7", CharBoundary, 1, {0, 1, "7"}, {1, 1, ""}, {1, 1, ""}},
+        {"7", WordBoundary, 1, {0, 0, ""}, {0, 1, "7"}, {1, 1, ""}},
+        {"", CharBoundary, 0, {0, 0, ""}, {0, 0, ""}, {0, 0, ""}},
+        {"", WordBoundary, 0, {0, 0, ""}, {0, 0, ""}, {0, 0, ""}},
+        {"", LineBoundary, 0, {0, 0, ""}, {0, 0, ""}, {0, 0, ""}},
+        {"24000 kg.  Fin", CharBoundary, 9, {8, 9, "."}, {9, 10, " "}, {10, 11, " "}},
+        {"24000 kg.  Fin", WordBoundary, 5, {0, 0, ""}, {0, 5, "24000"}, {6, 8, "kg"}},
+        {"24000 kg.  Fin", WordBoundary, 10, {6, 8, "kg"}, {8, 9, "."}, {11, 14, "Fin"}},
+        {"24000 kg.  Fin", WordBoundary, 14, {8, 9, "."}, {11, 14, "Fin"}, {14, 14, ""}},
+        {"24000 kg.  Fin", SentenceBoundary, 3, {0, 0, ""}, {0, 11, "24000 kg.  "}, {11, 14, "Fin"}},
+        {"24000 kg.  Fin", SentenceBoundary, 14, {0, 11, "24000 kg.  "}, {11, 14, "Fin"}, {14, 14, ""}},
+        {"24000 kg.  Fin", LineBoundary, 14, {0, 0, ""}, {0, 14, "24000 kg.  Fin"}, {14, 14, ""}},
+        {"24000 kg.  Fin", NoBoundary, 7, {0, 0, ""}, {0, 14, "24000 kg.  Fin"}, {14, 14, ""}},
+        // An accent typed as a mark of its own is part of its character.
+        {"Adio\u0301s", CharBoundary, 3, {2, 3, "i"}, {3, 5, "o\u0301"}, {5, 6, "s"}},
+        {"Adio\u0301s", CharBoundary, 4, {2, 3, "i"}, {3, 5, "o\u0301"}, {5, 6, "s"}},
+        {"Adio\u0301s", CharBoundary, 6, {5, 6, "s"}, {6, 6, ""}, {6, 6, ""}},
+        {"Adio\u0301s", WordBoundary, 6, {0, 0, ""}, {0, 6, "Adio\u0301s"}, {6, 6, ""}},
+    };
+    for (const TextHolder& holder : kTextHolders) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(std::string(holder.kind) + " holding \"" + test.text + "\", boundary " +
+                         std::to_string(test.boundary) + " at " + std::to_string(test.offset));
+            QWidget window;
+            QAccessibleTextInterface& text = textOf(holder.make(window, QString::fromUtf8(test.text)));
+            for (const auto& [question, expected] :
+                 {std::pair(Question::Before, test.before), {Question::At, test.at}, {Question::After, test.after}}) {
+                const std::optional<Span> answer = answerInTime(text, question, test.offset, test.boundary);
+                ASSERT_TRUE(answer) << "no answer to question " << static_cast<int>(question);
+                EXPECT_EQ(*answer, expected) << "question " << static_cast<int>(question);
+            }
+        }
+    }
+}
+
+/// Each question, at each offset of each text, is answered in time with a part of the text.
+TEST(TextForAReader, AnswersEveryQuestionAtEveryOffsetAtOnce) {
+    const QAccessible::TextBoundaryType boundaries[] = {QAccessible::CharBoundary,      QAccessible::WordBoundary,
+                                                        QAccessible::SentenceBoundary,  QAccessible::LineBoundary,
+                                                        QAccessible::ParagraphBoundary, QAccessible::NoBoundary};
+    for (const TextHolder& holder : kTextHolders) {
+        for (const char* typed : {"0", "2,5", "Línea de Espera Ilimitada", "Fin.  ", " 12 "}) {
+            QWidget window;
+            const QString shown = QString::fromUtf8(typed);
+            QAccessibleTextInterface& text = textOf(holder.make(window, shown));
+            for (const QAccessible::TextBoundaryType boundary : boundaries) {
+                for (int offset = 0; offset <= shown.size(); ++offset) {
+                    for (const Question question : {Question::Before, Question::At, Question::After}) {
+                        SCOPED_TRACE(std::string(holder.kind) + " holding \"" + typed + "\", boundary " +
+                                     std::to_string(boundary) + " at " + std::to_string(offset) + ", question " +
+                                     std::to_string(static_cast<int>(question)));
+                        const std::optional<Span> answer = answerInTime(text, question, offset, boundary);
+                        ASSERT_TRUE(answer) << "no answer";
+                        EXPECT_LE(0, answer->start);
+                        EXPECT_LE(answer->start, answer->end);
+                        EXPECT_LE(answer->end, shown.size());
+                        EXPECT_EQ(answer->text, shown.mid(answer->start, answer->end - answer->start).toStdString());
+                    }
+                }
+            }
+        }
+    }
+}
+
+/// A reader reads a field's value in runs of like attributes: a run cut short cuts the value.
+TEST(TextForAReader, IsOneRunOfAttributesAtEveryOffset) {
+    for (const TextHolder& holder : kTextHolders) {
+        for (const char* typed : {"45", "7", "24000", ""}) {
+            QWidget window;
+            const QString shown = QString::fromUtf8(typed);
+            QAccessibleTextInterface& text = textOf(holder.make(window, shown));
+            for (int offset = 0; offset <= shown.size(); ++offset) {
+                SCOPED_TRACE(std::string(holder.kind) + " holding \"" + typed + "\" at " + std::to_string(offset));
+                int start = -9;
+                int end = -9;
+                text.attributes(offset, &start, &end);
+                EXPECT_EQ(start, 0);
+                EXPECT_EQ(end, shown.size());
+                EXPECT_EQ(text.text(start, end), shown);
+            }
+        }
+    }
+}
+
+/// A report opens with blank lines that the caret never rests in: a key that would take it there leaves it at the
+/// first text, and a reader hears of it once if it moved, and not at all if it didn't.
+TEST(ReportForAReader, IsToldOfEachMoveOfTheCaretOnceAndOfNoneWhereNothingMoves) {
+    Report report;
+    report.techniqueHeading("TEORÍA DE COLAS");
+    report.line("Tasa de llegadas:", jumps(2), "45");
+    report.line("Tasa de servicio:", jumps(2), "18");
+    QWidget window;
+    auto* const area = new ReportArea(&window, "Solucion1");
+    area->write(report);
+    area->resize(area->sizeHint());
+    window.show();
+    area->setFocus();
+    // A text edit tells a reader of each change of its caret, where the caret then stands.
+    std::vector<int> told;
+    QObject::connect(area, &QTextEdit::cursorPositionChanged, area,
+                     [&] { told.push_back(area->textCursor().position()); });
+    const QString text = area->toPlainText();
+    const int firstText = static_cast<int>(text.indexOf(QRegularExpression("\\S")));
+    const int secondLine = static_cast<int>(text.indexOf("Tasa de llegadas"));
+    const int end = static_cast<int>(text.size());
+    ASSERT_GT(firstText, text.lastIndexOf('\n', firstText) + 1) << "the first text's line starts with no blank";
+
+    struct Case {
+        const char* name;
+        int from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::optional<int> to;  ///< Where the caret lands, if it moves.
+    };
+    const Case cases[] = {
+        {"Up", firstText, Qt::Key_Up, {}, {}},
+        {"Home", firstText, Qt::Key_Home, {}, {}},
+        {"Page Up", firstText, Qt::Key_PageUp, {}, {}},
+        {"Ctrl+Home", firstText, Qt::Key_Home, Qt::ControlModifier, {}},
+        {"Shift+Up", firstText, Qt::Key_Up, Qt::ShiftModifier, {}},
+        {"Shift+Home", firstText, Qt::Key_Home, Qt::ShiftModifier, {}},
+        {"Left", firstText, Qt::Key_Left, {}, {}},
+        {"Ctrl+Left", firstText, Qt::Key_Left, Qt::ControlModifier, {}},
+        {"Ctrl+Shift+Home", firstText, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, {}},
+        {"Ctrl+End", firstText, Qt::Key_End, Qt::ControlModifier, end},
+        {"Page Down at the end", end, Qt::Key_PageDown, {}, {}},
+        {"Home on the second line", secondLine + 3, Qt::Key_Home, {}, text.lastIndexOf('\n', secondLine) + 1},
+        {"Ctrl+Home from the end", end, Qt::Key_Home, Qt::ControlModifier, firstText},
+        {"Page Up from the end", end, Qt::Key_PageUp, {}, firstText},
+        {"Shift+Ctrl+Home from the end", end, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, firstText},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        QTextCursor start(area->document());
+        start.setPosition(test.from);
+        area->setTextCursor(start);
+        told.clear();
+        QTest::keyClick(area, test.key, test.modifiers);
+        EXPECT_EQ(area->textCursor().position(), test.to.value_or(test.from));
+        EXPECT_EQ(told, test.to ? std::vector{*test.to} : std::vector<int>{});
+    }
 }
 
 std::string spokenName(QWidget* control) {

@@ -59,7 +59,11 @@ TEST_F(TypingOverTest, AfterTheMessageTypingReplacesTheFieldHoweverResolverWasPr
         // A window system gives the focus back to the window of the message either before the program moves it or
         // after; another program's window stands for the time before.
         QWidget* const active = test.windowActive ? static_cast<QWidget*>(&window()) : &otherProgram;
-        inspectDialog = [active](QDialog& message) {
+        inspectDialog = [this, active](QDialog& message) {
+            // Selected while the message stands in front, the text would be read ahead of its window.
+            connect(&control<TextBox>("Lambda"), &QLineEdit::selectionChanged, &message, [this, &message] {
+                EXPECT_FALSE(message.isVisible() && !selected("Lambda").empty()) << "selected behind the message";
+            });
             connect(&message, &QDialog::finished, active, [active] {
                 active->show();
                 active->activateWindow();
@@ -75,6 +79,7 @@ TEST_F(TypingOverTest, AfterTheMessageTypingReplacesTheFieldHoweverResolverWasPr
         otherProgram.hide();
         switchTo("TeoriaColas");
         EXPECT_EQ(focus(), "Lambda");
+        EXPECT_EQ(selected("Lambda"), "2,5");
         typeKeys("3");
         EXPECT_EQ(text("Lambda"), "3");
     }
