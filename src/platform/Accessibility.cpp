@@ -11,9 +11,9 @@
 
 #include "platform/ApplicationOwned.h"
 #include "platform/Controls.h"
-#include "platform/Form.h"
 #include "platform/FrozenPanes.h"
 #include "platform/LineChart.h"
+#include "platform/TableName.h"
 
 namespace tremio {
 namespace {

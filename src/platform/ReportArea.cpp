@@ -7,7 +7,7 @@
 #include <QtMath>
 
 #include "platform/Controls.h"
-#include "platform/Form.h"
+#include "platform/Page.h"
 #include "platform/Theme.h"
 
 namespace tremio {

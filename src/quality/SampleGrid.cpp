@@ -1,6 +1,7 @@
 #include "quality/SampleGrid.h"
 
 #include "core/Numeric.h"
+#include "platform/Flow.h"
 
 namespace tremio::quality {
 namespace {

@@ -4,7 +4,8 @@
 
 #include "platform/Buttons.h"
 #include "platform/Controls.h"
-#include "platform/Form.h"
+#include "platform/Flow.h"
+#include "platform/Page.h"
 #include "shell/Navigator.h"
 
 namespace tremio {

@@ -1,4 +1,4 @@
-#include "platform/Form.h"
+#include "platform/Flow.h"
 
 #include <gmock/gmock.h>
 
