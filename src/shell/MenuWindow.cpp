@@ -53,10 +53,11 @@ public:
         QLayout::setGeometry(place);
         const int columns = columnsWithin(place.width());
         const int width = (place.width() - (columns - 1) * spacing()) / columns;
+        const int height = tileHeight();
         for (int i = 0; i < count(); ++i) {
             const QPoint corner(place.left() + i % columns * (width + spacing()),
-                                place.top() + i / columns * (tileHeight() + spacing()));
-            tiles_[i]->setGeometry({corner, QSize(width, tileHeight())});
+                                place.top() + i / columns * (height + spacing()));
+            tiles_[i]->setGeometry({corner, QSize(width, height)});
         }
     }
 
@@ -74,9 +75,9 @@ private:
     }
 
     int columnsWithin(int width) const {
+        const int least = widest(&QLayoutItem::minimumSize);
         int columns = columns_;
-        while (columns > 1 && columns * widest(&QLayoutItem::minimumSize) + (columns - 1) * spacing() > width)
-            --columns;
+        while (columns > 1 && columns * least + (columns - 1) * spacing() > width) --columns;
         return columns;
     }
 
