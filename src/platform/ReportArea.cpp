@@ -99,27 +99,27 @@ void ReportArea::keyPressEvent(QKeyEvent* event) {
     for (const auto& [key, move] : pageKeys) {
         if (event->matches(key)) return turnPage(move.first, move.second);
     }
-    // The keys that move the caret back stop it at the first text, rather than in the opening lines.
-    const std::pair<QKeySequence::StandardKey, std::pair<QTextCursor::MoveOperation, QTextCursor::MoveMode>>
-        backKeys[] = {
-            {QKeySequence::MoveToPreviousChar, {QTextCursor::Left, QTextCursor::MoveAnchor}},
-            {QKeySequence::MoveToPreviousWord, {QTextCursor::WordLeft, QTextCursor::MoveAnchor}},
-            {QKeySequence::MoveToPreviousLine, {QTextCursor::Up, QTextCursor::MoveAnchor}},
-            {QKeySequence::MoveToStartOfLine, {QTextCursor::StartOfLine, QTextCursor::MoveAnchor}},
-            {QKeySequence::MoveToStartOfBlock, {QTextCursor::StartOfBlock, QTextCursor::MoveAnchor}},
-            {QKeySequence::MoveToStartOfDocument, {QTextCursor::Start, QTextCursor::MoveAnchor}},
-            {QKeySequence::SelectPreviousChar, {QTextCursor::Left, QTextCursor::KeepAnchor}},
-            {QKeySequence::SelectPreviousWord, {QTextCursor::WordLeft, QTextCursor::KeepAnchor}},
-            {QKeySequence::SelectPreviousLine, {QTextCursor::Up, QTextCursor::KeepAnchor}},
-            {QKeySequence::SelectStartOfLine, {QTextCursor::StartOfLine, QTextCursor::KeepAnchor}},
-            {QKeySequence::SelectStartOfBlock, {QTextCursor::StartOfBlock, QTextCursor::KeepAnchor}},
-            {QKeySequence::SelectStartOfDocument, {QTextCursor::Start, QTextCursor::KeepAnchor}},
-        };
-    for (const auto& [key, move] : backKeys) {
-        if (!event->matches(key)) continue;
+    // The keys that move the caret back, or select back, stop it at the first text rather than in the opening lines.
+    struct BackKey {
+        QTextCursor::MoveOperation move;
+        QKeySequence::StandardKey moving;
+        QKeySequence::StandardKey selecting;
+    };
+    const BackKey backKeys[] = {
+        {QTextCursor::Left, QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar},
+        {QTextCursor::WordLeft, QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord},
+        {QTextCursor::Up, QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine},
+        {QTextCursor::StartOfLine, QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine},
+        {QTextCursor::StartOfBlock, QKeySequence::MoveToStartOfBlock, QKeySequence::SelectStartOfBlock},
+        {QTextCursor::Start, QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument},
+    };
+    for (const BackKey& back : backKeys) {
+        const bool moving = event->matches(back.moving);
+        if (!moving && !event->matches(back.selecting)) continue;
+        const QTextCursor::MoveMode mode = moving ? QTextCursor::MoveAnchor : QTextCursor::KeepAnchor;
         QTextCursor moved = textCursor();
-        moved.movePosition(move.first, move.second);
-        if (moved.position() < firstText_) return placeCaret(firstText_, move.second);
+        moved.movePosition(back.move, mode);
+        if (moved.position() < firstText_) return placeCaret(firstText_, mode);
         break;
     }
     QTextEdit::keyPressEvent(event);
