@@ -88,8 +88,8 @@ std::string describedAs(QAccessibleInterface* description) {
            (object ? object->metaObject()->className() + (" " + nameOf(object)) : "a part") + ")";
 }
 
-/// What a reader is told has the focus: one object, named, which is the widget that takes the keys, or the part that
-/// stands for it there: the box where an editable list takes its typing, or a drop-down's current entry.
+/// What a reader is told has the focus: one object, named, which is the widget that takes the keys, a list also where
+/// its text is typed in its box, or the part that stands for a list of entries there, its current entry.
 void expectOneFocus(QWidget& window) {
     std::set<QAccessibleInterface*> all;
     collectDescriptions(QAccessible::queryAccessibleInterface(&window), all);
@@ -107,13 +107,8 @@ void expectOneFocus(QWidget& window) {
 
     QAccessibleInterface* const one = focused.front();
     EXPECT_FALSE(one->text(QAccessible::Name).isEmpty()) << told;
-    const auto* const list = qobject_cast<const QComboBox*>(keys);
     const auto* const entries = qobject_cast<const QAbstractItemView*>(keys);
-    const bool droppedDown = entries && entries->window() != &window;
-    if (list && list->lineEdit()) {
-        EXPECT_EQ(one->object(), list->lineEdit()) << told;
-        EXPECT_EQ(one->text(QAccessible::Name), QAccessible::queryAccessibleInterface(keys)->text(QAccessible::Name));
-    } else if (droppedDown && entries->currentIndex().isValid()) {
+    if (entries && entries->currentIndex().isValid()) {
         ASSERT_NE(one->parent(), nullptr) << told;
         EXPECT_EQ(one->parent()->object(), keys) << told;
         EXPECT_EQ(one->text(QAccessible::Name), entries->currentIndex().data().toString());

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTextBoundaryFinder>
 #include <set>
 
@@ -185,29 +187,6 @@ private:
     }
 };
 
-/// A text that can be read but not selected or changed.
-class ReadOnlyText : public TextOfItems {
-public:
-    virtual QString shown() const = 0;
-
-    QString text(int startOffset, int endOffset) const override {
-        return shown().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(shown().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int /*position*/) override {}
-    int selectionCount() const override { return 0; }
-    void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = 0;
-    }
-    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
-    void removeSelection(int /*selectionIndex*/) override {}
-    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
-    QRect characterRect(int /*offset*/) const override { return {}; }
-    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
-    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
-};
-
 /// A control whose children, to a reader, are the widgets that `parts` lists, in that order.
 class Assembly : public Description {
 public:
@@ -228,8 +207,57 @@ protected:
     virtual std::vector<QWidget*> parts() const = 0;
 };
 
+/// The text of a line, which can be read and selected: a box's, or a list's where its text can be typed. A list
+/// whose text can't be typed reads the entry that it shows, with its caret at the entry's start.
+class LineText : public TextOfItems {
+public:
+    QString text(int startOffset, int endOffset) const override {
+        return whole().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(whole().size()); }
+    int cursorPosition() const override { return line() ? line()->cursorPosition() : 0; }
+    void setCursorPosition(int position) override {
+        if (QLineEdit* const box = line()) box->setCursorPosition(position);
+    }
+    int selectionCount() const override { return line() && line()->hasSelectedText() ? 1 : 0; }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !selectionCount()) return;
+        *startOffset = line()->selectionStart();
+        *endOffset = *startOffset + line()->selectionLength();
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override {
+        if (QLineEdit* const box = line(); box && selectionIndex == 0) box->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (QLineEdit* const box = line(); box && selectionIndex == 0) {
+            box->setSelection(startOffset, endOffset - startOffset);
+        }
+    }
+    QRect characterRect(int offset) const override { return line() ? tremio::characterRect(*line(), offset) : QRect(); }
+    int offsetAtPoint(const QPoint& point) const override {
+        return line() ? line()->cursorPositionAt(line()->mapFromGlobal(point)) : -1;
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        if (QLineEdit* const box = line()) {
+            box->setCursorPosition(endIndex);
+            box->setCursorPosition(startIndex);
+        }
+    }
+
+protected:
+    /// The box that holds the text, if there is one.
+    virtual QLineEdit* line() const = 0;
+    /// The text shown where there is no box.
+    virtual QString shownWithoutLine() const { return {}; }
+
+private:
+    QString whole() const { return line() ? line()->text() : shownWithoutLine(); }
+};
+
 /// A line of text that can be read, selected and edited, its text its value.
-class LineDescription : public Description, public TextOfItems, public QAccessibleEditableTextInterface {
+class LineDescription : public Description, public LineText, public QAccessibleEditableTextInterface {
 public:
     explicit LineDescription(QLineEdit* box) : Description(box, QAccessible::EditableText) {}
 
@@ -255,33 +283,7 @@ public:
         if (kind != QAccessible::Value) return QAccessibleWidget::setText(kind, text);
         if (!box().isReadOnly()) box().setText(text);
     }
-
-    QString text(int startOffset, int endOffset) const override {
-        return box().text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(box().text().size()); }
-    int cursorPosition() const override { return box().cursorPosition(); }
-    void setCursorPosition(int position) override { box().setCursorPosition(position); }
-    int selectionCount() const override { return box().hasSelectedText() ? 1 : 0; }
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = 0;
-        if (selectionIndex != 0 || !box().hasSelectedText()) return;
-        *startOffset = box().selectionStart();
-        *endOffset = *startOffset + box().selectionLength();
-    }
-    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
-    void removeSelection(int selectionIndex) override {
-        if (selectionIndex == 0) box().deselect();
-    }
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
-        if (selectionIndex == 0) box().setSelection(startOffset, endOffset - startOffset);
-    }
-    QRect characterRect(int offset) const override { return tremio::characterRect(box(), offset); }
-    int offsetAtPoint(const QPoint& point) const override { return box().cursorPositionAt(box().mapFromGlobal(point)); }
-    void scrollToSubstring(int startIndex, int endIndex) override {
-        box().setCursorPosition(endIndex);
-        box().setCursorPosition(startIndex);
-    }
+    using LineText::text;
 
     void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
@@ -293,6 +295,7 @@ public:
 
 protected:
     QLineEdit& box() const { return *static_cast<QLineEdit*>(widget()); }
+    QLineEdit* line() const override { return &box(); }
 };
 
 /// A text box, named by its captions.
@@ -306,16 +309,22 @@ public:
     }
 };
 
-/// The box of a list whose text can be typed. It takes the typing for the list, and stands for it to a reader under
-/// the list's name, so that what it says of the typing is said by the list's focused part.
+/// The box of a list whose text can be typed: a part of the list, named as the list, which reads its text and tells
+/// of its typing as its own, so that a reader meets one list and hears its name once.
 class TypingDescription : public LineDescription {
 public:
     using LineDescription::LineDescription;
 
+    QAccessible::State state() const override {
+        QAccessible::State state = LineDescription::state();
+        state.focusable = state.focused = false;
+        return state;
+    }
     QString text(QAccessible::Text kind) const override {
         if (kind != QAccessible::Name) return LineDescription::text(kind);
         return QAccessible::queryAccessibleInterface(box().parentWidget())->text(QAccessible::Name);
     }
+    using LineDescription::text;
 };
 
 /// A drawn cell, described as a text box is, whether or not anything listens: named by its captions, its text its
@@ -412,8 +421,9 @@ private:
     std::vector<QWidget*> parts() const override { return static_cast<const FrozenPanes*>(widget())->readingOrder(); }
 };
 
-/// A list: named by its caption, and its value, the entry that it shows, read as its text.
-class ListDescription : public Assembly, public ReadOnlyText {
+/// A list: named by its caption, and its value, the entry that it shows or the text typed in it, read as its text. It
+/// is the focused object while it takes the keys, also where its text is typed in its box.
+class ListDescription : public Assembly, public LineText {
 public:
     explicit ListDescription(ComboBox* list) : Assembly(list, QAccessible::ComboBox) {}
 
@@ -432,17 +442,22 @@ public:
     }
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) return nameOf(*this, list());
-        return kind == QAccessible::Value ? shown() : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Value ? list().currentText() : QAccessibleWidget::text(kind);
     }
+    using LineText::text;
     void setText(QAccessible::Text kind, const QString& text) override {
         if (kind != QAccessible::Value) return QAccessibleWidget::setText(kind, text);
         if (const int entry = list().findText(text); entry >= 0) list().choose(entry);
     }
 
-    /// Where the text can be typed, the box stands for the list.
-    QAccessibleInterface* focusChild() const override {
-        QLineEdit* const typed = list().lineEdit();
-        return typed && list().hasFocus() ? QAccessible::queryAccessibleInterface(typed) : Description::focusChild();
+    int cursorPosition() const override { return replacing_ ? characterCount() : LineText::cursorPosition(); }
+    /// Tells that the entry shown was replaced: the caret passes over it, as the text is put at its start, which a
+    /// reader reads as a move to the line that is now there. A reader hears of one move of a caret at a time, the
+    /// last that it is told of.
+    void tellReplaced(void (*tell)(QAccessibleEvent* event)) {
+        const QScopedValueRollback replacing(replacing_, true);
+        QAccessibleTextCursorEvent passed(this, characterCount());
+        tell(&passed);
     }
 
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
@@ -453,7 +468,8 @@ public:
 
 private:
     ComboBox& list() const { return *static_cast<ComboBox*>(widget()); }
-    QString shown() const override { return list().currentText(); }
+    QLineEdit* line() const override { return list().lineEdit(); }
+    QString shownWithoutLine() const override { return list().currentText(); }
     QAbstractItemView* popup() const { return list().findChild<QAbstractItemView*>(); }
     /// The entries, made only once the list has first been opened, and the box where a count can be typed.
     std::vector<QWidget*> parts() const override {
@@ -462,6 +478,8 @@ private:
         if (QLineEdit* const typed = list().lineEdit()) all.push_back(typed);
         return all;
     }
+
+    bool replacing_ = false;
 };
 
 /// The list whose drop-down the view is, if it is one.
@@ -533,10 +551,9 @@ private:
     const int row_;
 };
 
-/// A list of entries, shown in a window or dropped down from a list: named by its captions or by that list. A list in
-/// a window is itself the focused object while it takes the keys, and tells of its entries as they are chosen; a
-/// drop-down's current entry stands for it, as the keys move through it. Qt would report the current entry focused
-/// wherever the focus is, and the list beside it.
+/// A list of entries, shown in a window or dropped down from a list: named by its captions or by that list. While it
+/// takes the keys, its current entry stands for it, as the keys move through it, so that a reader says which entry
+/// it is on. Qt would report the current entry focused wherever the focus is, and the list beside it.
 class EntriesDescription : public Description {
 public:
     explicit EntriesDescription(QListView* view) : Description(view, QAccessible::List) {}
@@ -578,7 +595,7 @@ public:
     }
     QAccessibleInterface* focusChild() const override {
         const QModelIndex current = view().currentIndex();
-        if (!view().hasFocus() || !current.isValid() || !listOpenedAs(view())) return Description::focusChild();
+        if (!view().hasFocus() || !current.isValid()) return Description::focusChild();
         return child(current.row());
     }
 
@@ -594,31 +611,54 @@ bool isOurs(const QAccessibleInterface& description) {
     return dynamic_cast<const Description*>(&description) || dynamic_cast<const EntryDescription*>(&description);
 }
 
-/// A check box, named by its captions.
-class CheckDescription : public Description {
+/// A check box or an option, which can be checked.
+class ChoiceDescription : public Description {
 public:
-    explicit CheckDescription(CheckBox* box) : Description(box, QAccessible::CheckBox) {}
+    ChoiceDescription(QAbstractButton* button, QAccessible::Role role) : Description(button, role) {}
 
     QAccessible::State state() const override {
         QAccessible::State state = Description::state();
         state.checkable = true;
-        state.checked = box().isChecked();
-        state.pressed = box().isDown();
+        state.checked = button().isChecked();
+        state.pressed = button().isDown();
         return state;
-    }
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) return nameOf(*this, box());
-        return QAccessibleWidget::text(kind);
     }
 
     QStringList actionNames() const override { return QStringList{toggleAction()} << QAccessibleWidget::actionNames(); }
     void doAction(const QString& actionName) override {
         if (actionName != toggleAction() && actionName != pressAction()) return QAccessibleWidget::doAction(actionName);
-        if (box().isEnabled()) box().click();
+        if (button().isEnabled()) button().click();
     }
 
-private:
-    CheckBox& box() const { return *static_cast<CheckBox*>(widget()); }
+protected:
+    QAbstractButton& button() const { return *static_cast<QAbstractButton*>(widget()); }
+};
+
+/// A check box, named by its captions.
+class CheckDescription : public ChoiceDescription {
+public:
+    explicit CheckDescription(CheckBox* box) : ChoiceDescription(box, QAccessible::CheckBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return nameOf(*this, static_cast<const CheckBox&>(button()));
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+/// An option, named by its caption or by the label beside it. That label is not also given as what labels it: a
+/// reader would take it for the caption of the option's group and say it twice.
+class OptionDescription : public ChoiceDescription {
+public:
+    explicit OptionDescription(QRadioButton* option) : ChoiceDescription(option, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
+        const QString caption = spokenLine(QString(button().text()).remove(u'&'));
+        return caption.isEmpty() ? spokenLine(QAccessibleWidget::text(kind)) : caption;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        return QAccessibleWidget::relations(match & ~QAccessible::Relation(QAccessible::Label));
+    }
 };
 
 /// A chart, named by its title; its description says what a sighted student reads off it.
@@ -661,6 +701,7 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
     if (className == QLatin1String("QCheckBox")) {
         if (auto* const box = dynamic_cast<CheckBox*>(control)) return new CheckDescription(box);
     }
+    if (className == QLatin1String("QRadioButton")) return new OptionDescription(static_cast<QRadioButton*>(control));
     // A panel, or a page's viewport, whose focus the page holds, described before it is given to the page; or a
     // window of ours, which Qt would take for a plain panel.
     if (className == QLatin1String("QWidget")) {
@@ -673,19 +714,99 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
     return nullptr;
 }
 
-/// Tells a reader of each new focus once, as the focused object: Qt tells of the widget that takes the keys, even
-/// where a part stands for it, and of a list that takes the keys after the entry that it has just made current. A
-/// change of a text's selection is told only of the focused object that the reader was told of.
-class FocusTeller : public QObject {
+/// The widget that an event tells of: its object, or for a part without one, such as a list's entry, the widget
+/// that holds the part.
+QWidget* widgetOf(QAccessibleEvent* event) {
+    QObject* object = event->object();
+    if (!object) {
+        QAccessibleInterface* part = event->accessibleInterface();
+        for (int step = 0; part && !part->object() && step < 4; ++step) part = part->parent();
+        object = part ? part->object() : nullptr;
+    }
+    return object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
+}
+
+/// The list whose text the box takes, if it is a list's box.
+ComboBox* listTypedIn(QWidget* box) {
+    auto* const list = box ? dynamic_cast<ComboBox*>(box->parentWidget()) : nullptr;
+    return list && list->lineEdit() == box ? list : nullptr;
+}
+
+/// Whether a reader may know the window: it has been on the screen, or in front, since something listened. What
+/// changes in a window that no reader has met is read as it stands when the reader first meets it.
+bool isKnown(QWidget* window) {
+    static constexpr char kKnown[] = "tremio.knownToReader";
+    if (window->testAttribute(Qt::WA_Mapped) || window == QApplication::activeWindow()) {
+        if (!window->property(kKnown).isValid()) window->setProperty(kKnown, true);
+        return true;
+    }
+    return window->property(kKnown).isValid();
+}
+
+/// The same event, told of another object: a list's box tells of its typing as the list.
+void passOnAs(QAccessibleEvent* event, QAccessibleInterface* as, void (*passOn)(QAccessibleEvent*)) {
+    const auto* const cursor = static_cast<const QAccessibleTextCursorEvent*>(event);
+    switch (event->type()) {
+        case QAccessible::TextCaretMoved: {
+            QAccessibleTextCursorEvent told(as, cursor->cursorPosition());
+            return passOn(&told);
+        }
+        case QAccessible::TextSelectionChanged: {
+            const auto* const selection = static_cast<const QAccessibleTextSelectionEvent*>(event);
+            QAccessibleTextSelectionEvent told(as, selection->selectionStart(), selection->selectionEnd());
+            told.setCursorPosition(cursor->cursorPosition());
+            return passOn(&told);
+        }
+        case QAccessible::TextInserted: {
+            const auto* const inserted = static_cast<const QAccessibleTextInsertEvent*>(event);
+            QAccessibleTextInsertEvent told(as, inserted->changePosition(), inserted->textInserted());
+            told.setCursorPosition(cursor->cursorPosition());
+            return passOn(&told);
+        }
+        case QAccessible::TextRemoved: {
+            const auto* const removed = static_cast<const QAccessibleTextRemoveEvent*>(event);
+            QAccessibleTextRemoveEvent told(as, removed->changePosition(), removed->textRemoved());
+            told.setCursorPosition(cursor->cursorPosition());
+            return passOn(&told);
+        }
+        case QAccessible::TextUpdated: {
+            const auto* const updated = static_cast<const QAccessibleTextUpdateEvent*>(event);
+            QAccessibleTextUpdateEvent told(as, updated->changePosition(), updated->textRemoved(),
+                                            updated->textInserted());
+            told.setCursorPosition(cursor->cursorPosition());
+            return passOn(&told);
+        }
+        default: {
+            QAccessibleEvent told(as, event->type());
+            return passOn(&told);
+        }
+    }
+}
+
+/// Where what a reader is told goes: the platform, or a test.
+void (*channel)(QAccessibleEvent*) = nullptr;
+
+/// Tells a reader what it needs, once:
+/// - each new focus, as the focused object. Qt tells of the widget that takes the keys, even where a part stands for
+///   it, and of a list that takes the keys after the entry that it has just made current.
+/// - the caret, the selection and the changes of a text only once the reader has been told that it has the focus.
+///   Qt tells of a box's caret as the box takes the focus, before the focus itself: a reader would take the focus for
+///   a move in a text that it knows already, and name nothing. A list's box tells of its typing as the list.
+/// - a list's new choice as a move of its caret to the start and the end of the entry, which a reader reads as the
+///   line that the arrow moved to; where the list's text is typed in a box, as the box's text replaced.
+/// - nothing of a window that the reader has never met, and no control shown or hidden with its window. A window
+///   is set up before it is shown, and a reader that meets it reads it as it is.
+/// Other values and texts are read as they stand when a reader comes to them.
+class Teller : public QObject {
 public:
-    explicit FocusTeller(QObject* application) : QObject(application) {
+    explicit Teller(QObject* application) : QObject(application) {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*before*/, QWidget* now) {
             if (now != keys_) told_ = 0;
         });
         teller = this;
         QAccessible::installUpdateHandler(&tell);
     }
-    ~FocusTeller() override {
+    ~Teller() override {
         QAccessible::installUpdateHandler(nullptr);
         teller = nullptr;
     }
@@ -693,38 +814,82 @@ public:
 private:
     static void tell(QAccessibleEvent* event) {
         if (!teller) return passOn(event);
-        // As the focus moves, the text that it leaves is deselected and the one that it reaches may be selected, before
-        // the reader hears of the move, which says the selection; and a text selected in a window behind a message is
-        // not read ahead of its window.
-        if (event->type() == QAccessible::TextSelectionChanged) {
-            if (QAccessible::uniqueId(event->accessibleInterface()) != teller->told_ ||
-                QApplication::focusWidget() != teller->keys_) {
-                return;
-            }
-            return passOn(event);
+        QWidget* const widget = widgetOf(event);
+        switch (event->type()) {
+            case QAccessible::Focus: return teller->tellFocus(event);
+            case QAccessible::ValueChanged: return teller->tellValue(event, widget);
+            case QAccessible::TextCaretMoved:
+            case QAccessible::TextSelectionChanged:
+            case QAccessible::TextInserted:
+            case QAccessible::TextRemoved:
+            case QAccessible::TextUpdated:
+            case QAccessible::TextAttributeChanged:
+            case QAccessible::TextColumnChanged: return teller->tellOfText(event, widget);
+            case QAccessible::ObjectShow:
+            case QAccessible::ObjectHide:
+                if (widget && !widget->isWindow() && !widget->window()->testAttribute(Qt::WA_Mapped)) return;
+                break;
+            default:
+                if (widget && !isKnown(widget->window())) return;
+                break;
         }
-        if (event->type() != QAccessible::Focus) return passOn(event);
+        passOn(event);
+    }
+
+    void tellFocus(QAccessibleEvent* event) {
         QWidget* const keys = QApplication::focusWidget();
         const bool ofKeys = keys && event->object() == keys;
         QAccessibleInterface* const focused = ofKeys ? focusedObject() : event->accessibleInterface();
         // Qt also tells of the entry that a list makes current before the list takes the keys.
         if (!focused || (isOurs(*focused) && !focused->state().focused)) return;
         const QAccessible::Id id = QAccessible::uniqueId(focused);
-        if (id == teller->told_ && keys == teller->keys_) return;
-        teller->told_ = id;
-        teller->keys_ = keys;
+        if (id == told_ && keys == keys_) return;
+        told_ = id;
+        keys_ = keys;
         if (!ofKeys) return passOn(event);
         QAccessibleEvent told(focused, QAccessible::Focus);
         passOn(&told);
     }
+
+    void tellOfText(QAccessibleEvent* event, QWidget* widget) {
+        ComboBox* const list = listTypedIn(widget);
+        if (!list) {
+            if (isTold(event->accessibleInterface())) passOn(event);
+            return;
+        }
+        QAccessibleInterface* const described = QAccessible::queryAccessibleInterface(list);
+        if (!isTold(described)) return;
+        if (!list->isChoosing()) return passOnAs(event, described, &passOn);
+        // The entry picked replaces the text, which the box tells as its own; its caret is where the text ends.
+        const QAccessible::Event type = event->type();
+        if (type == QAccessible::TextInserted || type == QAccessible::TextRemoved || type == QAccessible::TextUpdated) {
+            passOn(event);
+        }
+    }
+
+    void tellValue(QAccessibleEvent* event, QWidget* widget) {
+        QAccessibleInterface* const described = event->accessibleInterface();
+        if (!isTold(described)) return;
+        auto* const list = dynamic_cast<ListDescription*>(described);
+        if (!list) return passOn(event);
+        // Qt would tell of a change of the list's name, of which a reader says nothing. A box tells it of its own.
+        if (!static_cast<ComboBox*>(widget)->lineEdit()) list->tellReplaced(&passOn);
+    }
+
+    /// Whether the reader has been told that the object has the focus, and it still has.
+    bool isTold(QAccessibleInterface* described) const {
+        return described && told_ && QAccessible::uniqueId(described) == told_ && QApplication::focusWidget() == keys_;
+    }
+
     /// To the platform, which gets no events while a handler is installed.
     static void passOn(QAccessibleEvent* event) {
+        if (channel) return channel(event);
         const QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(nullptr);
         QAccessible::updateAccessibility(event);
         QAccessible::installUpdateHandler(ours);
     }
 
-    static inline FocusTeller* teller = nullptr;
+    static inline Teller* teller = nullptr;
     QAccessible::Id told_ = 0;
     QPointer<QWidget> keys_;
 };
@@ -735,7 +900,7 @@ public:
     void accessibilityActiveChanged(bool active) override {
         listening = active;
         if (!active) return;
-        applicationOwned<FocusTeller>();
+        applicationOwned<Teller>();
         const std::set<PlainDescription*> plain = PlainDescription::made();
         for (PlainDescription* description : plain) {
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(description));
@@ -744,6 +909,10 @@ public:
 };
 
 }  // namespace
+
+void tellReaderThrough(void (*tell)(QAccessibleEvent* event)) {
+    channel = tell;
+}
 
 void describeControlsOnDemand() {
     static Listener listener;

@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QWheelEvent>
 
 #include "core/NumberSyntax.h"
@@ -129,9 +131,20 @@ QSize ComboBox::minimumSizeHint() const {
     return size_;
 }
 
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+    // The keys that pick an entry of a closed list; where the text can be typed, Home and End move in it instead.
+    const int key = event->key();
+    const bool picks = !(event->modifiers() & Qt::AltModifier) &&
+                       (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
+                        (!isEditable() && (key == Qt::Key_Home || key == Qt::Key_End)));
+    const QScopedValueRollback choosing(choosing_, picks);
+    QComboBox::keyPressEvent(event);
+}
+
 void ComboBox::wheelEvent(QWheelEvent* event) {
     // Scrolling a form must not change the lists that pass under the pointer.
     if (!hasFocus()) return event->ignore();
+    const QScopedValueRollback choosing(choosing_, true);
     QComboBox::wheelEvent(event);
 }
 

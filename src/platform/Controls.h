@@ -50,10 +50,14 @@ public:
     /// The number that the text begins with, or 0.
     double number() const;
 
+    /// While a key or the wheel picks another entry: the text that the list shows is replaced as a whole.
+    bool isChoosing() const { return choosing_; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -62,6 +66,7 @@ private:
 
     std::function<void()> reaction_;
     QSize size_ = kCellSize;
+    bool choosing_ = false;
 };
 
 /// A list of the counts from `first` to `last`, whose text can also be typed.
