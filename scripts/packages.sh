@@ -2,7 +2,7 @@
 
 PROGRAM_PACKAGES=(g++ cmake ninja-build libgl-dev qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev
     qt6-qpa-plugins qt6-translations-l10n fonts-liberation)
-TEST_PACKAGES=(libgtest-dev libgmock-dev poppler-utils)
+TEST_PACKAGES=(libgtest-dev libgmock-dev poppler-utils xvfb xauth dbus-daemon at-spi2-core)
 DISPLAY_PACKAGES=(xvfb xauth xdotool)
 
 fail() {

@@ -309,8 +309,9 @@ public:
     }
 };
 
-/// The box of a list whose text can be typed: a part of the list, named as the list, which reads its text and tells
-/// of its typing as its own, so that a reader meets one list and hears its name once.
+/// The box of a list whose text can be typed: a part of the list, which reads its text and tells of its typing as
+/// its own, so that a reader meets one list and hears its name once. The box has no name of its own: a reader would
+/// say it for the list's value where nothing is typed.
 class TypingDescription : public LineDescription {
 public:
     using LineDescription::LineDescription;
@@ -321,8 +322,7 @@ public:
         return state;
     }
     QString text(QAccessible::Text kind) const override {
-        if (kind != QAccessible::Name) return LineDescription::text(kind);
-        return QAccessible::queryAccessibleInterface(box().parentWidget())->text(QAccessible::Name);
+        return kind == QAccessible::Name ? QString() : LineDescription::text(kind);
     }
     using LineDescription::text;
 };
@@ -912,6 +912,8 @@ public:
 
 void tellReaderThrough(void (*tell)(QAccessibleEvent* event)) {
     channel = tell;
+    // Whatever listens there is told as a reader is.
+    if (tell) applicationOwned<Teller>();
 }
 
 void describeControlsOnDemand() {
