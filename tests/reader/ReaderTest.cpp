@@ -130,7 +130,9 @@ TEST_F(ReaderTest, AWindowNoReaderHasMetTellsNothingAndItsControlsShowWithIt) {
     open();
     const QAccessible::Id window = idOf(&window_);
     for (const Told& told : told_) {
-        if (told.type == QAccessible::ObjectShow) EXPECT_EQ(told.of, window);
+        if (told.type == QAccessible::ObjectShow) {
+            EXPECT_EQ(told.of, window);
+        }
     }
     const auto toldOf = [this](QAccessible::Event type, QWidget* control) {
         return std::any_of(told_.begin(), told_.end(),
@@ -147,7 +149,9 @@ TEST_F(ReaderTest, AWindowNoReaderHasMetTellsNothingAndItsControlsShowWithIt) {
     told_.clear();
     window_.hide();
     for (const Told& told : told_) {
-        if (told.type == QAccessible::ObjectHide) EXPECT_EQ(told.of, window);
+        if (told.type == QAccessible::ObjectHide) {
+            EXPECT_EQ(told.of, window);
+        }
     }
     caption_->setText("Tasa");
     EXPECT_TRUE(toldOf(QAccessible::NameChanged, caption_));
@@ -214,7 +218,9 @@ TEST_F(ReaderTest, TheTypingOfAListIsToldAsTheListsOwn) {
     QTest::keyClicks(count_, "3");
     ASSERT_FALSE(told_.empty());
     for (const Told& told : told_) {
-        if (isOfText(told.type)) EXPECT_EQ(told.of, idOf(count_)) << "kind " << told.type;
+        if (isOfText(told.type)) {
+            EXPECT_EQ(told.of, idOf(count_)) << "kind " << told.type;
+        }
     }
     EXPECT_TRUE(std::any_of(told_.begin(), told_.end(),
                             [](const Told& told) { return told.type == QAccessible::TextCaretMoved; }));
