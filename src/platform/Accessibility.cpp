@@ -732,11 +732,11 @@ ComboBox* listTypedIn(QWidget* box) {
     return list && list->lineEdit() == box ? list : nullptr;
 }
 
-/// Whether a reader may know the window: it has been on the screen, or in front, since something listened. What
-/// changes in a window that no reader has met is read as it stands when the reader first meets it.
+/// Whether a reader may know the window: it has been shown since something listened. What changes in a window that no
+/// reader has met, as it is set up before it is first shown, is read as it stands when the reader first meets it.
 bool isKnown(QWidget* window) {
     static constexpr char kKnown[] = "tremio.knownToReader";
-    if (window->testAttribute(Qt::WA_Mapped) || window == QApplication::activeWindow()) {
+    if (window->isVisible()) {
         if (!window->property(kKnown).isValid()) window->setProperty(kKnown, true);
         return true;
     }
@@ -792,8 +792,8 @@ void (*channel)(QAccessibleEvent*) = nullptr;
 /// - the caret, the selection and the changes of a text only once the reader has been told that it has the focus.
 ///   Qt tells of a box's caret as the box takes the focus, before the focus itself: a reader would take the focus for
 ///   a move in a text that it knows already, and name nothing. A list's box tells of its typing as the list.
-/// - a list's new choice as a move of its caret to the start and the end of the entry, which a reader reads as the
-///   line that the arrow moved to; where the list's text is typed in a box, as the box's text replaced.
+/// - a list's new choice as a move of its caret over the new entry, which a reader reads as the line that the arrow
+///   moved to; where the list's text is typed in a box, as the box's text replaced.
 /// - nothing of a window that the reader has never met, and no control shown or hidden with its window. A window
 ///   is set up before it is shown, and a reader that meets it reads it as it is.
 /// Other values and texts are read as they stand when a reader comes to them.
@@ -860,7 +860,8 @@ private:
         QAccessibleInterface* const described = QAccessible::queryAccessibleInterface(list);
         if (!isTold(described)) return;
         if (!list->isChoosing()) return passOnAs(event, described, &passOn);
-        // The entry picked replaces the text, which the box tells as its own; its caret is where the text ends.
+        // The entry picked replaces the text, which the box tells as its own, as a reader says an entry that an arrow
+        // brings; the caret and the selection that go with it would make it say the entry again.
         const QAccessible::Event type = event->type();
         if (type == QAccessible::TextInserted || type == QAccessible::TextRemoved || type == QAccessible::TextUpdated) {
             passOn(event);
