@@ -745,36 +745,30 @@ bool isKnown(QWidget* window) {
 
 /// The same event, told of another object: a list's box tells of its typing as the list.
 void passOnAs(QAccessibleEvent* event, QAccessibleInterface* as, void (*passOn)(QAccessibleEvent*)) {
-    const auto* const cursor = static_cast<const QAccessibleTextCursorEvent*>(event);
+    // Each of these kinds tells where the caret stands.
+    const auto caret = [event] { return static_cast<const QAccessibleTextCursorEvent*>(event)->cursorPosition(); };
+    const auto tell = [&](auto&& told) {
+        told.setCursorPosition(caret());
+        passOn(&told);
+    };
     switch (event->type()) {
-        case QAccessible::TextCaretMoved: {
-            QAccessibleTextCursorEvent told(as, cursor->cursorPosition());
-            return passOn(&told);
-        }
+        case QAccessible::TextCaretMoved: return tell(QAccessibleTextCursorEvent(as, caret()));
         case QAccessible::TextSelectionChanged: {
             const auto* const selection = static_cast<const QAccessibleTextSelectionEvent*>(event);
-            QAccessibleTextSelectionEvent told(as, selection->selectionStart(), selection->selectionEnd());
-            told.setCursorPosition(cursor->cursorPosition());
-            return passOn(&told);
+            return tell(QAccessibleTextSelectionEvent(as, selection->selectionStart(), selection->selectionEnd()));
         }
         case QAccessible::TextInserted: {
             const auto* const inserted = static_cast<const QAccessibleTextInsertEvent*>(event);
-            QAccessibleTextInsertEvent told(as, inserted->changePosition(), inserted->textInserted());
-            told.setCursorPosition(cursor->cursorPosition());
-            return passOn(&told);
+            return tell(QAccessibleTextInsertEvent(as, inserted->changePosition(), inserted->textInserted()));
         }
         case QAccessible::TextRemoved: {
             const auto* const removed = static_cast<const QAccessibleTextRemoveEvent*>(event);
-            QAccessibleTextRemoveEvent told(as, removed->changePosition(), removed->textRemoved());
-            told.setCursorPosition(cursor->cursorPosition());
-            return passOn(&told);
+            return tell(QAccessibleTextRemoveEvent(as, removed->changePosition(), removed->textRemoved()));
         }
         case QAccessible::TextUpdated: {
             const auto* const updated = static_cast<const QAccessibleTextUpdateEvent*>(event);
-            QAccessibleTextUpdateEvent told(as, updated->changePosition(), updated->textRemoved(),
-                                            updated->textInserted());
-            told.setCursorPosition(cursor->cursorPosition());
-            return passOn(&told);
+            return tell(QAccessibleTextUpdateEvent(as, updated->changePosition(), updated->textRemoved(),
+                                                   updated->textInserted()));
         }
         default: {
             QAccessibleEvent told(as, event->type());
