@@ -189,12 +189,16 @@ void ReportArea::mouseReleaseEvent(QMouseEvent* event) {
 
 void ReportArea::dragOn() {
     if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
-    const std::optional<int> wait = scrollTowards(*this, pointer_);
-    if (!wait) return;
-    QMouseEvent moved(QEvent::MouseMove, viewport()->mapFromGlobal(pointer_), pointer_, Qt::NoButton, Qt::LeftButton,
-                      QGuiApplication::keyboardModifiers());
-    point([&] { QTextEdit::mouseMoveEvent(&moved); });
-    drag_.start(*wait);
+    if (const std::optional<int> wait = scrollTowards(*this, pointer_)) {
+        QMouseEvent moved(QEvent::MouseMove, viewport()->mapFromGlobal(pointer_), pointer_, Qt::NoButton,
+                          Qt::LeftButton, QGuiApplication::keyboardModifiers());
+        point([&] { QTextEdit::mouseMoveEvent(&moved); });
+        drag_.start(*wait);
+    }
+    // Held above the report's first line, the selection ends at its start, which the page shows as Ctrl+Home does.
+    if (mapFromGlobal(pointer_).y() < shownPart(*this).top() && textCursor().position() <= firstText_) {
+        bringIntoSight(*this);
+    }
 }
 
 void ReportArea::scrollContentsBy(int dx, int dy) {
