@@ -131,7 +131,7 @@ private:
 
 /// Wherever the focus goes, the pages around it scroll to show it. A window that gets its focus back, as from another
 /// program or from a menu, stays where it was scrolled. A click never moves what it points at: it brings into sight
-/// only a control that it finds partly hidden, and a text only the line that it clicks, once its caret is there.
+/// only a control that it finds partly hidden, and a text only the line that it points at.
 struct FocusInSight : QObject {
     explicit FocusInSight(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
 

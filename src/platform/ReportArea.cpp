@@ -166,9 +166,13 @@ void ReportArea::point(Handle handle) {
 
 void ReportArea::mousePressEvent(QMouseEvent* event) {
     point([&] { QTextEdit::mousePressEvent(event); });
-    // The line clicked, where a view shows only a part of it. Only the left button places the caret; the others leave
+    // The line clicked, where a view shows only a part of it: the one under the pointer, since a press in the selection
+    // leaves the caret where it was until the button comes up. Only the left button places the caret; the others leave
     // the page where it is, with the caret out of sight if it was.
-    if (event->button() == Qt::LeftButton) bringIntoSight(*this, cursorRect().translated(viewport()->pos()));
+    if (event->button() == Qt::LeftButton) {
+        const QRect line = cursorRect(cursorForPosition(event->position().toPoint()));
+        bringIntoSight(*this, line.translated(viewport()->pos()));
+    }
 }
 
 void ReportArea::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -663,18 +663,86 @@ TEST_P(ReportUnderTheMouse, AResizeAfterTheWheelLeavesThePageWhereTheStudentPutI
     }
 }
 
-/// The visits of a report of each kind.
-std::vector<Visit> reportsOfEachKind() {
+/// The visits of these report windows.
+std::vector<Visit> visitsTo(const std::vector<std::string>& reports) {
     std::vector<Visit> visits = kTour;
-    std::erase_if(visits, [](const Visit& visit) {
-        return visit.report != "TeoriaColas_Solucion" && visit.report != "C_Experiencia_Sol" &&
-               visit.report != "DecisionIncertidumbre_solucion";
-    });
+    std::erase_if(visits, [&](const Visit& visit) { return std::ranges::count(reports, visit.report) == 0; });
     return visits;
 }
 
-INSTANTIATE_TEST_SUITE_P(, ReportUnderTheMouse, testing::ValuesIn(reportsOfEachKind()),
+/// A report of each kind: plain, beside a chart, and paged.
+INSTANTIATE_TEST_SUITE_P(, ReportUnderTheMouse,
+                         testing::ValuesIn(visitsTo({"TeoriaColas_Solucion", "C_Experiencia_Sol",
+                                                     "DecisionIncertidumbre_solucion"})),
                          [](const auto& visit) { return unaccented(visit.param.report); });
+
+/// A selection made with the mouse, then a notch of the wheel that takes the selection's end out of sight, then a
+/// click on a selected character in sight: the page stays, the character stays under the pointer, and the caret goes
+/// there, as a click outside the selection does.
+class ASelectedReportUnderTheMouse : public ReportUnderTheMouse {};
+
+TEST_P(ASelectedReportUnderTheMouse, AClickInTheSelectionLandsWhereItPoints) {
+    QScrollBar& across = *window().findChild<QScrollArea*>()->horizontalScrollBar();
+    const QRect shown = shownInWindow(*report());
+    ASSERT_GE(shown.height(), 8 * report()->fontMetrics().lineSpacing()) << "too little of the report in sight";
+    // From three quarters down what the page shows of the report, up to its top line.
+    const int x = shown.left() + shown.width() / 3;
+    const QPoint from(x, shown.top() + shown.height() * 3 / 4);
+    const QPoint to(x, shown.top() + report()->fontMetrics().lineSpacing() / 2);
+    pressAt(from);
+    moveTo(from - QPoint(0, 10));
+    moveTo(to);
+    releaseAt(to);
+    const QTextCursor selected = report()->textCursor();
+    ASSERT_TRUE(selected.hasSelection());
+
+    // One notch down, which the report passes on to the page.
+    QWidget& pageView = *window().findChild<QScrollArea*>()->viewport();
+    const QPointF onPage = pageView.mapFrom(&window(), QPointF(to));
+    QWheelEvent wheel(onPage, pageView.mapToGlobal(onPage), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&pageView, &wheel);
+    QApplication::processEvents();
+    const auto inWindow = [&](const QRect& rect) {
+        return rect.translated(report()->viewport()->mapTo(&window(), QPoint()));
+    };
+    ASSERT_FALSE(view().contains(inWindow(report()->cursorRect()))) << "the wheel left the selection's end in sight";
+
+    // The first printed character of the selection that is wholly in sight.
+    const QString text = report()->toPlainText();
+    int character = selected.selectionStart();
+    QRect place;
+    for (; character < selected.selectionEnd(); ++character) {
+        QTextCursor before(report()->document());
+        before.setPosition(character);
+        QTextCursor after(before);
+        after.setPosition(character + 1);
+        place = inWindow(report()->cursorRect(before)) | inWindow(report()->cursorRect(after));
+        if (!text.at(character).isSpace() && before.block() == after.block() && view().contains(place)) break;
+    }
+    ASSERT_LT(character, selected.selectionEnd()) << "no selected character in sight";
+    const QPoint point = place.center();
+    const int scrolled = page().value();
+    const int scrolledAcross = across.value();
+
+    pressAt(point);
+    EXPECT_EQ(page().value(), scrolled) << "as the button goes down";
+    releaseAt(point);
+    QApplication::processEvents();
+    EXPECT_EQ(page().value(), scrolled);
+    EXPECT_EQ(across.value(), scrolledAcross);
+    const QTextCursor pointed = report()->cursorForPosition(report()->viewport()->mapFrom(&window(), point));
+    EXPECT_TRUE(pointed.position() == character || pointed.position() == character + 1) << "under the pointer";
+    EXPECT_FALSE(report()->textCursor().hasSelection());
+    EXPECT_EQ(report()->textCursor().position(), pointed.position());
+}
+
+/// Of each kind, and more beside a chart, or wider than the view.
+INSTANTIATE_TEST_SUITE_P(
+    , ASelectedReportUnderTheMouse,
+    testing::ValuesIn(visitsTo({"TeoriaColas_Solucion", "C_Experiencia_Sol", "DecisionIncertidumbre_solucion",
+                                "GI_CEPGradual_Solución", "ControlCal_V_Sol", "ControlCAl_AtribP_Sol",
+                                "Distribucion_Equilibrado_Solucion", "DecisionElectra2_solucion"})),
+    [](const auto& visit) { return unaccented(visit.param.report); });
 
 /// A click on a field that a page shows only in part brings the rest of it into sight, with its caption, and on one
 /// that it shows whole moves nothing: in the body, and in the record's frozen panes.
