@@ -1,6 +1,7 @@
 #include "platform/Page.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -17,11 +18,16 @@ bool followsTheFocus(const QWidget& page);
 /// The pages that hold the control follow the focus again.
 void followFocus(const QWidget& control);
 
-/// Brings the focused control into sight if the page holds it and follows the focus.
+/// Scrolls the pages that hold the control to show it, as `bringIntoSight` does, but a text at its start from the
+/// pages' top-left corner only `toStart`.
+void showInSight(QWidget& control, bool toStart);
+
+/// Brings the focused control into sight if the page holds it and follows the focus. As it is resized or laid out
+/// anew, what is in sight stays, a text's start too.
 void keepFocusIn(const QWidget& page) {
     if (QWidget* const focused = QApplication::focusWidget();
         focused && page.isAncestorOf(focused) && followsTheFocus(page)) {
-        bringIntoSight(*focused);
+        showInSight(*focused, false);
     }
 }
 
@@ -125,7 +131,7 @@ private:
 
 /// Wherever the focus goes, the pages around it scroll to show it. A window that gets its focus back, as from another
 /// program or from a menu, stays where it was scrolled. A click never moves what it points at: it brings into sight
-/// only a control that it finds partly hidden, and a text only the line that it clicks, once its caret is there.
+/// only a control that it finds partly hidden, and a text only the line that it points at.
 struct FocusInSight : QObject {
     explicit FocusInSight(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
 
@@ -258,9 +264,10 @@ QRect placeIn(const QWidget& view, const QWidget& control, const QRect& rect) {
 }
 
 /// Scrolls each page that holds the control, the innermost first, to show its `part`, with the widgets `beside` it
-/// where they fit, or failing that `within`, all in the control's coordinates.
+/// where they fit, or failing that `within`, all in the control's coordinates. `fromStart`, each page goes to its
+/// start along each axis where it shows `within` from there.
 void showInPages(QWidget& control, const QRect& part, const std::vector<const QWidget*>& beside,
-                 const std::optional<QRect>& within) {
+                 const std::optional<QRect>& within, bool fromStart = false) {
     std::vector<const QWidget*> passed;
     for (QWidget* up = control.parentWidget(); up; up = up->parentWidget()) {
         auto* const area = qobject_cast<QScrollArea*>(up);
@@ -284,12 +291,42 @@ void showInPages(QWidget& control, const QRect& part, const std::vector<const QW
             QScrollBar* const bar =
                 orientation == Qt::Horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
             const int room = orientation == Qt::Horizontal ? view.width() : view.height();
+            const int scrolled = bar->value() - bar->minimum();
+            if (fromStart && within && span(stand).second + scrolled <= room) {
+                bar->setValue(bar->minimum());
+                continue;
+            }
             bar->setValue(bar->value() + scrollToShow(span(whole), span(wide),
                                                       within ? std::optional(span(stand)) : std::nullopt, room,
-                                                      bar->value() - bar->minimum()));
+                                                      scrolled));
         }
         passed.push_back(&view);
     }
+}
+
+/// Whether only blanks stand before the text's caret.
+bool atFirstText(const QTextEdit& text) {
+    static const QRegularExpression printed("\\S");
+    const QTextCursor first = text.document()->find(printed);
+    return first.isNull() || text.textCursor().position() <= first.selectionStart();
+}
+
+void showInSight(QWidget& control, bool toStart) {
+    if (!control.isVisible()) return;
+    // What stands for a text too large for the view: its caret, and a line round it.
+    std::optional<QRect> caret;
+    bool fromStart = false;
+    if (const auto* text = qobject_cast<const QTextEdit*>(&control)) {
+        const QRect line = text->cursorRect();
+        caret = placeIn(control, *text->viewport(),
+                        line.adjusted(-line.height(), -line.height(), line.height(), line.height()));
+        fromStart = toStart && atFirstText(*text);
+    }
+    std::vector<const QWidget*> captions;
+    if (const auto* field = dynamic_cast<const NamedField*>(&control)) captions = field->spokenName().captions();
+    // A text in a card, such as a report, is shown with its card.
+    if (const auto* card = dynamic_cast<const Card*>(control.parentWidget()); caret && card) captions.push_back(card);
+    showInPages(control, control.rect(), captions, caret, fromStart);
 }
 
 }  // namespace
@@ -307,19 +344,7 @@ QWidget* scrolling(QBoxLayout* content) {
 }
 
 void bringIntoSight(QWidget& control) {
-    if (!control.isVisible()) return;
-    // What stands for a text too large for the view: its caret, and a line round it.
-    std::optional<QRect> caret;
-    if (const auto* text = qobject_cast<const QTextEdit*>(&control)) {
-        const QRect line = text->cursorRect();
-        caret = placeIn(control, *text->viewport(),
-                        line.adjusted(-line.height(), -line.height(), line.height(), line.height()));
-    }
-    std::vector<const QWidget*> captions;
-    if (const auto* field = dynamic_cast<const NamedField*>(&control)) captions = field->spokenName().captions();
-    // A text in a card, such as a report, is shown with its card.
-    if (const auto* card = dynamic_cast<const Card*>(control.parentWidget()); caret && card) captions.push_back(card);
-    showInPages(control, control.rect(), captions, caret);
+    showInSight(control, true);
 }
 
 void bringIntoSight(QWidget& control, const QRect& part) {

@@ -19,7 +19,8 @@ QWidget* scrolling(QBoxLayout* content);
 
 /// Scrolls each page that holds the control, the innermost first, until it shows the whole control, with its
 /// captions where they fit beside it. A control too large for the page shows its beginning. A text shows its card
-/// where that fits with the page's margins before it, or else its caret.
+/// where that fits with the page's margins before it, or else its caret; at its start, with only blanks before its
+/// caret, it shows the page from its top-left corner, along each axis where the caret is in sight from there.
 /// Whatever takes the focus comes into sight so, but for a click, which brings in only what it finds partly hidden.
 void bringIntoSight(QWidget& control);
 /// Only that part of the control, in its own coordinates: the line of a text that a click points at.

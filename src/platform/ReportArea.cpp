@@ -166,9 +166,13 @@ void ReportArea::point(Handle handle) {
 
 void ReportArea::mousePressEvent(QMouseEvent* event) {
     point([&] { QTextEdit::mousePressEvent(event); });
-    // The line clicked, where a view shows only a part of it. Only the left button places the caret; the others leave
+    // The line clicked, where a view shows only a part of it: the one under the pointer, since a press in the selection
+    // leaves the caret where it was until the button comes up. Only the left button places the caret; the others leave
     // the page where it is, with the caret out of sight if it was.
-    if (event->button() == Qt::LeftButton) bringIntoSight(*this, cursorRect().translated(viewport()->pos()));
+    if (event->button() == Qt::LeftButton) {
+        const QRect line = cursorRect(cursorForPosition(event->position().toPoint()));
+        bringIntoSight(*this, line.translated(viewport()->pos()));
+    }
 }
 
 void ReportArea::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -189,12 +193,16 @@ void ReportArea::mouseReleaseEvent(QMouseEvent* event) {
 
 void ReportArea::dragOn() {
     if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
-    const std::optional<int> wait = scrollTowards(*this, pointer_);
-    if (!wait) return;
-    QMouseEvent moved(QEvent::MouseMove, viewport()->mapFromGlobal(pointer_), pointer_, Qt::NoButton, Qt::LeftButton,
-                      QGuiApplication::keyboardModifiers());
-    point([&] { QTextEdit::mouseMoveEvent(&moved); });
-    drag_.start(*wait);
+    if (const std::optional<int> wait = scrollTowards(*this, pointer_)) {
+        QMouseEvent moved(QEvent::MouseMove, viewport()->mapFromGlobal(pointer_), pointer_, Qt::NoButton,
+                          Qt::LeftButton, QGuiApplication::keyboardModifiers());
+        point([&] { QTextEdit::mouseMoveEvent(&moved); });
+        drag_.start(*wait);
+    }
+    // Held above the report's first line, the selection ends at its start, which the page shows as Ctrl+Home does.
+    if (mapFromGlobal(pointer_).y() < shownPart(*this).top() && textCursor().position() <= firstText_) {
+        bringIntoSight(*this);
+    }
 }
 
 void ReportArea::scrollContentsBy(int dx, int dy) {

@@ -425,51 +425,68 @@ TEST_P(EveryReportOnASmallScreen, ShowsItsWholeCardWhereItFits) {
     }
 }
 
-/// With its first text, a report shows the page from its very top, where its card begins: as its window is shown
-/// again, after Ctrl+Home, and after a drag held above the view. Also where the view could show the card whole, but
-/// not with the page's margin above it, or the report but not its card.
-TEST_P(EveryReportOnASmallScreen, GoesToThePagesTopWithItsFirstText) {
+/// A report's start is its top-left corner: with its first text, a report shows the page from its very top, where
+/// its card begins, and from its left edge, however far the student scrolled it down and sideways, as its window is
+/// shown again after Volver, after Ctrl+Home, and after a drag held above the view. Also where the view could show
+/// the card whole, but not with the page's margin above it, or the report but not its card.
+TEST_P(EveryReportOnASmallScreen, GoesToThePagesTopLeftCornerWithItsFirstText) {
     ReportArea* const area = report();
     ASSERT_NE(area, nullptr);
     const QWidget& card = *area->parentWidget();
     const QScrollArea& body = *bodyOf(window());
+    QScrollBar& across = *body.horizontalScrollBar();
     QScrollBar& down = *body.verticalScrollBar();
     window().resize(1180, 690);
     QApplication::processEvents();
     const int frame = window().height() - body.viewport()->height();
     std::vector<QSize> sizes = {{640, 400}, {800, 600}};
     for (const int spare : {-12, 0, 9}) sizes.emplace_back(800, frame + card.height() + spare);
+    // How far the page stands from its top-left corner.
+    const auto fromCorner = [&] { return std::pair(across.value() - across.minimum(), down.value() - down.minimum()); };
+    const std::pair corner(0, 0);
+    // As the student leaves it, dragging the scroll bars' sliders.
+    const auto slideTo = [&](int acrossTo, int downTo) {
+        across.setSliderPosition(acrossTo);
+        down.setSliderPosition(downTo);
+        QApplication::processEvents();
+    };
+    const auto slideToTheEnds = [&] { slideTo(across.maximum(), down.maximum()); };
     const auto homeKey = [&] {
         QTest::keyClick(area, Qt::Key_Home, Qt::ControlModifier);
         QApplication::processEvents();
-        return down.value() - down.minimum();
+        return fromCorner();
     };
     for (const QSize size : sizes) {
         window().resize(size);
         QApplication::processEvents();
-        if (down.maximum() == down.minimum() || window().size() != size) continue;
+        if (across.maximum() == across.minimum() && down.maximum() == down.minimum()) continue;
+        if (window().size() != size) continue;
         SCOPED_TRACE(windowName() + " at " + std::to_string(size.width()) + " x " + std::to_string(size.height()));
-        click("gohome");
-        open(GetParam().data);
+        slideToTheEnds();
+        ASSERT_NE(fromCorner(), corner);
+        click(window().findChild<QWidget*>("volver") ? "volver" : "gohome");
+        if (windowName() != GetParam().data) open(GetParam().data);
         for (const std::string& step : GetParam().steps) take(step);
         ASSERT_EQ(QApplication::focusWidget(), area);
-        EXPECT_EQ(down.value(), down.minimum()) << "shown again";
+        EXPECT_EQ(fromCorner(), corner) << "shown again";
 
         QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
-        EXPECT_EQ(homeKey(), 0) << "from the report's end";
-        down.setValue(down.minimum() + std::min(10, down.maximum()));  // As the wheel leaves it, the caret in sight.
-        EXPECT_EQ(homeKey(), 0) << "from a little down";
+        slideToTheEnds();
+        EXPECT_EQ(homeKey(), corner) << "from the report's end";
+        slideTo(across.minimum() + 10, down.minimum() + 10);  // The caret in sight.
+        EXPECT_EQ(homeKey(), corner) << "from a little down and sideways";
 
-        // A drag held above the view, from the middle of what it shows of the report's end.
-        QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
-        QApplication::processEvents();
+        // A drag held above the view, from the middle of what it shows of the report, the page scrolled down to the
+        // report's lower half and sideways by half of what it shows.
+        down.setSliderPosition(area->mapTo(body.widget(), QPoint(0, area->height() / 2)).y());
+        slideTo(across.value() + shownInWindow(*area).width() / 2, down.value());
         const QPoint start = shownInWindow(*area).center();
         const QPoint above(start.x(), shownInWindow(*body.viewport()).top() - 30);
         QTest::mousePress(window().windowHandle(), Qt::LeftButton, {}, start);
         QTest::mouseMove(window().windowHandle(), start - QPoint(0, 10));
         QTest::mouseMove(window().windowHandle(), above);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return down.value() == down.minimum(); }, 5000))
-            << "a drag stops " << down.value() - down.minimum() << " pixels down";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fromCorner() == corner; }, 5000))
+            << "a drag stops " << fromCorner().first << " pixels across and " << fromCorner().second << " down";
         QTest::mouseRelease(window().windowHandle(), Qt::LeftButton, {}, above);
         QApplication::processEvents();
     }
@@ -646,18 +663,86 @@ TEST_P(ReportUnderTheMouse, AResizeAfterTheWheelLeavesThePageWhereTheStudentPutI
     }
 }
 
-/// The visits of a report of each kind.
-std::vector<Visit> reportsOfEachKind() {
+/// The visits of these report windows.
+std::vector<Visit> visitsTo(const std::vector<std::string>& reports) {
     std::vector<Visit> visits = kTour;
-    std::erase_if(visits, [](const Visit& visit) {
-        return visit.report != "TeoriaColas_Solucion" && visit.report != "C_Experiencia_Sol" &&
-               visit.report != "DecisionIncertidumbre_solucion";
-    });
+    std::erase_if(visits, [&](const Visit& visit) { return std::ranges::count(reports, visit.report) == 0; });
     return visits;
 }
 
-INSTANTIATE_TEST_SUITE_P(, ReportUnderTheMouse, testing::ValuesIn(reportsOfEachKind()),
+/// A report of each kind: plain, beside a chart, and paged.
+INSTANTIATE_TEST_SUITE_P(, ReportUnderTheMouse,
+                         testing::ValuesIn(visitsTo({"TeoriaColas_Solucion", "C_Experiencia_Sol",
+                                                     "DecisionIncertidumbre_solucion"})),
                          [](const auto& visit) { return unaccented(visit.param.report); });
+
+/// A selection made with the mouse, then a notch of the wheel that takes the selection's end out of sight, then a
+/// click on a selected character in sight: the page stays, the character stays under the pointer, and the caret goes
+/// there, as a click outside the selection does.
+class ASelectedReportUnderTheMouse : public ReportUnderTheMouse {};
+
+TEST_P(ASelectedReportUnderTheMouse, AClickInTheSelectionLandsWhereItPoints) {
+    QScrollBar& across = *window().findChild<QScrollArea*>()->horizontalScrollBar();
+    const QRect shown = shownInWindow(*report());
+    ASSERT_GE(shown.height(), 8 * report()->fontMetrics().lineSpacing()) << "too little of the report in sight";
+    // From three quarters down what the page shows of the report, up to its top line.
+    const int x = shown.left() + shown.width() / 3;
+    const QPoint from(x, shown.top() + shown.height() * 3 / 4);
+    const QPoint to(x, shown.top() + report()->fontMetrics().lineSpacing() / 2);
+    pressAt(from);
+    moveTo(from - QPoint(0, 10));
+    moveTo(to);
+    releaseAt(to);
+    const QTextCursor selected = report()->textCursor();
+    ASSERT_TRUE(selected.hasSelection());
+
+    // One notch down, which the report passes on to the page.
+    QWidget& pageView = *window().findChild<QScrollArea*>()->viewport();
+    const QPointF onPage = pageView.mapFrom(&window(), QPointF(to));
+    QWheelEvent wheel(onPage, pageView.mapToGlobal(onPage), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&pageView, &wheel);
+    QApplication::processEvents();
+    const auto inWindow = [&](const QRect& rect) {
+        return rect.translated(report()->viewport()->mapTo(&window(), QPoint()));
+    };
+    ASSERT_FALSE(view().contains(inWindow(report()->cursorRect()))) << "the wheel left the selection's end in sight";
+
+    // The first printed character of the selection that is wholly in sight.
+    const QString text = report()->toPlainText();
+    int character = selected.selectionStart();
+    QRect place;
+    for (; character < selected.selectionEnd(); ++character) {
+        QTextCursor before(report()->document());
+        before.setPosition(character);
+        QTextCursor after(before);
+        after.setPosition(character + 1);
+        place = inWindow(report()->cursorRect(before)) | inWindow(report()->cursorRect(after));
+        if (!text.at(character).isSpace() && before.block() == after.block() && view().contains(place)) break;
+    }
+    ASSERT_LT(character, selected.selectionEnd()) << "no selected character in sight";
+    const QPoint point = place.center();
+    const int scrolled = page().value();
+    const int scrolledAcross = across.value();
+
+    pressAt(point);
+    EXPECT_EQ(page().value(), scrolled) << "as the button goes down";
+    releaseAt(point);
+    QApplication::processEvents();
+    EXPECT_EQ(page().value(), scrolled);
+    EXPECT_EQ(across.value(), scrolledAcross);
+    const QTextCursor pointed = report()->cursorForPosition(report()->viewport()->mapFrom(&window(), point));
+    EXPECT_TRUE(pointed.position() == character || pointed.position() == character + 1) << "under the pointer";
+    EXPECT_FALSE(report()->textCursor().hasSelection());
+    EXPECT_EQ(report()->textCursor().position(), pointed.position());
+}
+
+/// Of each kind, and more beside a chart, or wider than the view.
+INSTANTIATE_TEST_SUITE_P(
+    , ASelectedReportUnderTheMouse,
+    testing::ValuesIn(visitsTo({"TeoriaColas_Solucion", "C_Experiencia_Sol", "DecisionIncertidumbre_solucion",
+                                "GI_CEPGradual_Solución", "ControlCal_V_Sol", "ControlCAl_AtribP_Sol",
+                                "Distribucion_Equilibrado_Solucion", "DecisionElectra2_solucion"})),
+    [](const auto& visit) { return unaccented(visit.param.report); });
 
 /// A click on a field that a page shows only in part brings the rest of it into sight, with its caption, and on one
 /// that it shows whole moves nothing: in the body, and in the record's frozen panes.
