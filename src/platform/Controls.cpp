@@ -138,6 +138,10 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
                        (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
                         (!isEditable() && (key == Qt::Key_Home || key == Qt::Key_End)));
     const QScopedValueRollback choosing(choosing_, picks);
+    // Qt keeps the entry last picked under a text typed since: the arrows go on from the entry that the text names.
+    if (picks && isEditable()) {
+        if (const int typed = entryNamed(); typed >= 0 && typed != currentIndex()) setCurrentIndex(typed);
+    }
     QComboBox::keyPressEvent(event);
 }
 
