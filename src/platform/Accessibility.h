@@ -1,7 +1,5 @@
 #pragma once
 
-class QAccessibleEvent;
-
 namespace tremio {
 
 /// Describes our controls to assistive technology: a window as a window, a field by its captions (`SpokenName`), a
@@ -15,9 +13,5 @@ namespace tremio {
 /// as a page's viewport or a dialog's row of buttons, and an entry of a list that doesn't take the keys, never report
 /// it. Once something listens, each new focus is told once, as that object.
 void describeControlsOnDemand();
-
-/// Sends what a reader is told to `tell` instead of the platform, or to the platform again with nullptr: for a test
-/// to hear it.
-void tellReaderThrough(void (*tell)(QAccessibleEvent* event));
 
 }  // namespace tremio

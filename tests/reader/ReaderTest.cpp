@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <QVBoxLayout>
 
-#include "platform/Accessibility.h"
 #include "platform/Controls.h"
+#include "platform/Teller.h"
 #include "support/WindowTest.h"
 
 namespace tremio {
