@@ -1,13 +1,13 @@
 #include "platform/Page.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
 
 #include "platform/ApplicationOwned.h"
 #include "platform/Controls.h"
+#include "platform/ReportArea.h"
 
 namespace tremio {
 namespace {
@@ -304,13 +304,6 @@ void showInPages(QWidget& control, const QRect& part, const std::vector<const QW
     }
 }
 
-/// Whether only blanks stand before the text's caret.
-bool atFirstText(const QTextEdit& text) {
-    static const QRegularExpression printed("\\S");
-    const QTextCursor first = text.document()->find(printed);
-    return first.isNull() || text.textCursor().position() <= first.selectionStart();
-}
-
 void showInSight(QWidget& control, bool toStart) {
     if (!control.isVisible()) return;
     // What stands for a text too large for the view: its caret, and a line round it.
@@ -320,7 +313,8 @@ void showInSight(QWidget& control, bool toStart) {
         const QRect line = text->cursorRect();
         caret = placeIn(control, *text->viewport(),
                         line.adjusted(-line.height(), -line.height(), line.height(), line.height()));
-        fromStart = toStart && atFirstText(*text);
+        const auto* const report = dynamic_cast<const ReportArea*>(text);
+        fromStart = toStart && report && report->isAtFirstText();
     }
     std::vector<const QWidget*> captions;
     if (const auto* field = dynamic_cast<const NamedField*>(&control)) captions = field->spokenName().captions();

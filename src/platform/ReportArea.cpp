@@ -200,7 +200,7 @@ void ReportArea::dragOn() {
         drag_.start(*wait);
     }
     // Held above the report's first line, the selection ends at its start, which the page shows as Ctrl+Home does.
-    if (mapFromGlobal(pointer_).y() < shownPart(*this).top() && textCursor().position() <= firstText_) {
+    if (mapFromGlobal(pointer_).y() < shownPart(*this).top() && isAtFirstText()) {
         bringIntoSight(*this);
     }
 }

@@ -16,6 +16,9 @@ public:
     /// Replaces what was shown.
     void write(const Report& report);
 
+    /// Whether only blanks stand before the caret: the report is at its start.
+    bool isAtFirstText() const { return textCursor().position() <= firstText_; }
+
     /// The size of the whole report, which it never shows less of.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
